@@ -80,12 +80,18 @@ void TDialog::Destroy(int result) {
 bool TDialog::Respond(TMessage& m) {
     using Table = TResponseTable<TDialog>;
     static const Table table{
+        Table::Message(WM_CREATE, &TDialog::EvCreate),
         Table::Message(WM_INITDIALOG, &TDialog::EvInitDialog),
         Table::Message(WM_CLOSE, &TDialog::EvClose),
         Table::Command(IDOK, &TDialog::CmOk),
         Table::Command(IDCANCEL, &TDialog::CmCancel),
     };
     return table.Dispatch(*this, m) || TWindow::Respond(m);
+}
+
+// Not set up here: the template's controls do not exist yet (see EvInitDialog).
+void TDialog::EvCreate(TMessage& m) {
+    m.Result = DefaultProcessing(m);
 }
 
 void TDialog::EvInitDialog(TMessage& m) {

@@ -4,7 +4,9 @@
 // same identifiers when its window exists, and deleted with the dialog.
 //
 // Dialogs have a window class of their own (from the class hooks), so they receive every message
-// through their response tables, with DefDlgProc as the default processing.
+// through their response tables, with DefDlgProc as the default processing. That includes the
+// WM_CREATE that sets up other windows of our classes; it comes before the template's controls
+// exist, so a dialog is set up on WM_INITDIALOG instead, once, modeless or modal.
 #ifndef QUORVEL_FRAMEWORK_DIALOG_H
 #define QUORVEL_FRAMEWORK_DIALOG_H
 
@@ -36,6 +38,7 @@ protected:
     void CmCancel();
 
 private:
+    void EvCreate(TMessage& m);
     void EvInitDialog(TMessage& m);
     void EvClose(TMessage& m);
     bool PrepareTemplate(class TDialogTemplate& dialogTemplate);

@@ -65,6 +65,10 @@ protected:
     // Hooks, in the order a window meets them.
     virtual const char* GetClassName() { return "QuorvelWindow"; }
     virtual void GetWindowClass(WNDCLASSEXA& wc);
+    // Set-up runs once per window, when its window exists, by one of three paths: on WM_CREATE
+    // for a window of our own classes (EvCreate here), on WM_INITDIALOG for a dialog, once its
+    // template's controls exist (TDialog), and on being attached for a control of a template
+    // (TControl::AttachToParentItem).
     virtual void SetupWindow();
     virtual void Paint(TDC& dc, bool erase, const RECT& rect);
     virtual void CleanupWindow() {}

@@ -19,7 +19,8 @@ void PumpMessages() {
     }
 }
 
-// Records the close hook's calls; optionally sends itself a command once set up.
+// Records the close hook's calls and, for each set-up call, whether the template's edit existed
+// then; optionally sends itself a command once set up.
 class RecordingDialog : public TDialog {
 public:
     RecordingDialog(int resourceId, UINT commandAtSetup = 0)
@@ -32,9 +33,11 @@ public:
     }
     TEdit* Edit;
     std::vector<int> CloseResults;
+    std::vector<bool> SetupSawTheEdit;
 
 protected:
     void SetupWindow() override {
+        SetupSawTheEdit.push_back(::GetDlgItem(GetHandle(), IDC_TEST_EDIT) != nullptr);
         TDialog::SetupWindow();
         if (CommandAtSetup)
             ::PostMessageA(GetHandle(), WM_COMMAND, CommandAtSetup, 0);
@@ -126,6 +129,24 @@ TEST(Dialog, ModalRunReturnsTheEndingCode) {
     RecordingDialog cancel(IDD_EXTENDED, IDCANCEL);
     EXPECT_EQ(IDCANCEL, cancel.Execute());
     EXPECT_TRUE(cancel.CloseResults.empty());
+}
+
+TEST(Dialog, SetupRunsOnceWithTheTemplatesControlsInPlace) {
+    const std::vector<bool> onceWithTheEdit{true};
+
+    RecordingDialog modeless(IDD_PLAIN);
+    ASSERT_TRUE(modeless.Create());
+    EXPECT_EQ(onceWithTheEdit, modeless.SetupSawTheEdit) << "modeless";
+    ::DestroyWindow(modeless.GetHandle());
+
+    RecordingDialog modal(IDD_EXTENDED, IDCANCEL);
+    EXPECT_EQ(IDCANCEL, modal.Execute());
+    EXPECT_EQ(onceWithTheEdit, modal.SetupSawTheEdit) << "modal";
+
+    auto* client = new RecordingDialog(IDD_PLAIN);
+    TFrameWindow frame(nullptr, "Frame", client, true);
+    ASSERT_TRUE(frame.Create());
+    EXPECT_EQ(onceWithTheEdit, client->SetupSawTheEdit) << "a frame's client";
 }
 
 TEST(Dialog, MissingTemplateFailsCleanly) {
