@@ -31,17 +31,16 @@ void TFrameWindow::SetupWindow() {
     }
 }
 
+// The frame's own edges and caption are measured off the frame as it is now, so the fit holds at
+// whatever DPI the frame is drawn.
 void TFrameWindow::ShrinkToClient() {
-    RECT client;
+    RECT frame, area, client;
+    ::GetWindowRect(GetHandle(), &frame);
+    ::GetClientRect(GetHandle(), &area);
     ::GetWindowRect(Client->GetHandle(), &client);
-    int w = client.right - client.left;
-    int h = client.bottom - client.top;
-    RECT frame{0, 0, w, h};
-    DWORD style = static_cast<DWORD>(::GetWindowLongPtrA(GetHandle(), GWL_STYLE));
-    DWORD exStyle = static_cast<DWORD>(::GetWindowLongPtrA(GetHandle(), GWL_EXSTYLE));
-    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    ::SetWindowPos(GetHandle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int w = (frame.right - frame.left) - area.right + (client.right - client.left);
+    const int h = (frame.bottom - frame.top) - area.bottom + (client.bottom - client.top);
+    ::SetWindowPos(GetHandle(), nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFrameWindow::FillWithClient() {
@@ -57,10 +56,16 @@ void TFrameWindow::ChildDestroyed(TWindow* child) {
         ::PostMessageA(GetHandle(), WM_CLOSE, 0, 0);
 }
 
+void TFrameWindow::ChildResized(TWindow* child) {
+    if (child == Client && ShrinkToClientSize && GetHandle())
+        ShrinkToClient();
+}
+
 bool TFrameWindow::Respond(TMessage& m) {
     using Table = TResponseTable<TFrameWindow>;
     static const Table table{Table::Message(WM_SETFOCUS, &TFrameWindow::EvSetFocus),
-                             Table::Message(WM_SIZE, &TFrameWindow::EvSize)};
+                             Table::Message(WM_SIZE, &TFrameWindow::EvSize),
+                             Table::Message(WM_DPICHANGED, &TFrameWindow::EvDpiChanged)};
     return table.Dispatch(*this, m) || TWindow::Respond(m);
 }
 
@@ -71,7 +76,20 @@ void TFrameWindow::EvSetFocus(TMessage& m) {
         m.Result = DefaultProcessing(m);
 }
 
+// A client that sets the frame's size keeps its own; minimising must not shrink it either.
 void TFrameWindow::EvSize(TMessage& m) {
     m.Result = DefaultProcessing(m);
-    FillWithClient();
+    if (!ShrinkToClientSize)
+        FillWithClient();
+}
+
+// On a monitor of another DPI the system suggests where the frame goes and how big it is; the
+// size then follows the client, which the system rescales on its own.
+void TFrameWindow::EvDpiChanged(TMessage& m) {
+    const RECT& suggested = *reinterpret_cast<const RECT*>(m.LParam);
+    ::SetWindowPos(GetHandle(), nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (ShrinkToClientSize && Client && Client->GetHandle())
+        ShrinkToClient();
 }

@@ -1,6 +1,8 @@
 // A top-level window around one client window. With shrink-to-client the frame sizes itself so
-// that its client area is exactly the client window's size; it closes itself when the client
-// window is destroyed, and passes the keyboard focus on to it.
+// that its client area is exactly the client window's size, and fits itself again whenever that
+// size changes (as when the system rescales the client for another monitor's DPI); otherwise the
+// client fills the frame. It closes itself when the client window is destroyed, and passes the
+// keyboard focus on to it.
 #ifndef QUORVEL_FRAMEWORK_FRAME_WINDOW_H
 #define QUORVEL_FRAMEWORK_FRAME_WINDOW_H
 
@@ -21,11 +23,13 @@ protected:
     void GetWindowClass(WNDCLASSEXA& wc) override;
     void SetupWindow() override;
     void ChildDestroyed(TWindow* child) override;
+    void ChildResized(TWindow* child) override;
     bool Respond(TMessage& m) override;
 
 private:
     void EvSetFocus(TMessage& m);
     void EvSize(TMessage& m);
+    void EvDpiChanged(TMessage& m);
     void ShrinkToClient();
     void FillWithClient();
 

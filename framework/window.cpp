@@ -137,6 +137,7 @@ bool TWindow::Respond(TMessage& m) {
         Table::Message(WM_PAINT, &TWindow::EvPaint),
         Table::Message(WM_ERASEBKGND, &TWindow::EvEraseBkgnd),
         Table::Message(WM_DESTROY, &TWindow::EvDestroy),
+        Table::Message(WM_WINDOWPOSCHANGED, &TWindow::EvWindowPosChanged),
     };
     return table.Dispatch(*this, m);
 }
@@ -181,4 +182,11 @@ void TWindow::EvDestroy(TMessage& m) {
     if (app && app->GetMainWindow() == this)
         ::PostQuitMessage(0);
     m.Result = DefaultProcessing(m);
+}
+
+void TWindow::EvWindowPosChanged(TMessage& m) {
+    m.Result = DefaultProcessing(m);
+    const auto* position = reinterpret_cast<const WINDOWPOS*>(m.LParam);
+    if (Parent && !(position->flags & SWP_NOSIZE))
+        Parent->ChildResized(this);
 }

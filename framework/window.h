@@ -72,8 +72,9 @@ protected:
     virtual void SetupWindow();
     virtual void Paint(TDC& dc, bool erase, const RECT& rect);
     virtual void CleanupWindow() {}
-    // Called on a parent when one of its child windows is being destroyed.
+    // Called on a parent when one of its child windows is being destroyed, or has a new size.
     virtual void ChildDestroyed(TWindow*) {}
+    virtual void ChildResized(TWindow*) {}
 
     virtual bool Respond(TMessage& m);
     LRESULT DefaultProcessing(const TMessage& m);
@@ -101,6 +102,7 @@ private:
     LRESULT HandleMessage(UINT msg, WPARAM w, LPARAM l);
     void EvCreate(TMessage& m);
     void EvDestroy(TMessage& m);
+    void EvWindowPosChanged(TMessage& m);
 
     HWND HWindow = nullptr;
     HINSTANCE Module;

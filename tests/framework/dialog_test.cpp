@@ -90,6 +90,46 @@ TEST(Dialog, FrameClientIsABorderlessChildAndTheFrameFitsIt) {
     EXPECT_EQ(client.bottom, inner.bottom - inner.top);
 }
 
+// A frame that shrinks to its client keeps fitting it: when the system moves it to a monitor of
+// another DPI with a suggested rectangle, when the client gets another size, and through
+// minimising.
+TEST(Dialog, ShrinkingFrameKeepsFittingItsClient) {
+    auto* dialog = new TDialog(nullptr, IDD_PLAIN);
+    TFrameWindow frame(nullptr, "Frame", dialog, true);
+    ASSERT_TRUE(frame.Create());
+    auto clientSize = [&] {
+        RECT inner;
+        ::GetWindowRect(dialog->GetHandle(), &inner);
+        return SIZE{inner.right - inner.left, inner.bottom - inner.top};
+    };
+    auto fits = [&] {
+        RECT area;
+        ::GetClientRect(frame.GetHandle(), &area);
+        return area.right == clientSize().cx && area.bottom == clientSize().cy;
+    };
+
+    const SIZE before = clientSize();
+    RECT suggested{300, 200, 300 + 500, 200 + 400};
+    ::SendMessageA(frame.GetHandle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&suggested));
+    RECT placed;
+    ::GetWindowRect(frame.GetHandle(), &placed);
+    EXPECT_EQ(300, placed.left);
+    EXPECT_EQ(200, placed.top);
+    EXPECT_EQ(before.cx, clientSize().cx) << "the frame resized its client";
+    EXPECT_EQ(before.cy, clientSize().cy) << "the frame resized its client";
+    EXPECT_TRUE(fits()) << "after the DPI change";
+
+    ::MoveWindow(dialog->GetHandle(), 0, 0, 333, 222, TRUE);
+    EXPECT_EQ(333, clientSize().cx);
+    EXPECT_TRUE(fits()) << "after the client's resize";
+
+    ::ShowWindow(frame.GetHandle(), SW_MINIMIZE);
+    ::ShowWindow(frame.GetHandle(), SW_RESTORE);
+    EXPECT_EQ(333, clientSize().cx) << "minimising shrank the client";
+    EXPECT_TRUE(fits()) << "after minimising and restoring";
+}
+
 TEST(Dialog, FrameClosesWhenItsClientIsDestroyed) {
     auto* dialog = new TDialog(nullptr, IDD_PLAIN);
     TFrameWindow frame(nullptr, "Frame", dialog, true);
