@@ -1,6 +1,6 @@
 #include "bench/readout_latency.h"
 
-#include "bench/screen_capture.h"
+#include "tests/e2e/screen_capture.h"
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
@@ -70,14 +70,11 @@ int MeasureReadoutLatency(const std::string& exePath, int moves) {
     // What the hex field looks like on screen for each colour, once settled.
     std::vector<std::uint32_t> shown[2];
     for (int i : {0, 1}) {
-        const POINT at = patches.Centre(i);
-        ::SetCursorPos(at.x, at.y);
-        if (!WaitUntil([&] { return program.Field(IDC_HEX) == HexOf(Colors[i]); })) {
+        shown[i] = SettledHexField(program, hexField, patches.Centre(i), HexOf(Colors[i]));
+        if (shown[i].empty()) {
             std::fprintf(stderr, "the readout did not follow the pointer\n");
             return 1;
         }
-        PumpFor(300);
-        shown[i] = hexField.Take();
     }
     if (shown[0] == shown[1]) {
         std::fprintf(stderr, "the hex field looks the same for both colours\n");

@@ -5,30 +5,47 @@
 #endif
 
 namespace {
-// When the pointer last moved, by the tick count; written by the hook on the loop's thread.
-ULONGLONG LastPointerMove = 0;
+
+POINT PointerPosition() {
+    POINT at{};
+    ::GetCursorPos(&at);
+    return at;
+}
+
+bool SamePlace(POINT a, POINT b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// Returns at the first of: input for this thread, `event` set, `timeoutMs` passed. True for the
+// event.
+bool WaitForInputOrEvent(HANDLE event, DWORD timeoutMs) {
+    return ::MsgWaitForMultipleObjectsEx(1, &event, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+           WAIT_OBJECT_0;
+}
+
 } // namespace
 
 TIdlePacer::TIdlePacer() {
     if (QUORVEL_LOOP_PACING)
-        Hook = ::SetWindowsHookExA(WH_MOUSE_LL, MouseHook, ::GetModuleHandleA(nullptr), 0);
-}
-
-TIdlePacer::~TIdlePacer() {
-    if (Hook)
-        ::UnhookWindowsHookEx(Hook);
-}
-
-LRESULT CALLBACK TIdlePacer::MouseHook(int code, WPARAM w, LPARAM l) {
-    if (code == HC_ACTION && w == WM_MOUSEMOVE)
-        LastPointerMove = ::GetTickCount64();
-    return ::CallNextHookEx(nullptr, code, w, l);
+        Watch = std::make_unique<TPointerWatch>();
 }
 
 void TIdlePacer::Wait() {
-    if (!QUORVEL_LOOP_PACING)
+    if (!Watch)
         return;
-    bool active = ::GetTickCount64() - LastPointerMove < ActivePeriodMs;
-    ::MsgWaitForMultipleObjectsEx(0, nullptr, active ? ActiveWaitMs : RestingWaitMs, QS_ALLINPUT,
-                                  MWMO_INPUTAVAILABLE);
+    const bool active = ::GetTickCount64() - LastPointerMove < ActivePeriodMs;
+    const bool moved = active ? WaitForInputOrEvent(Watch->MovedEvent(), ActiveWaitMs) : Rest();
+    if (moved)
+        LastPointerMove = ::GetTickCount64();
+}
+
+bool TIdlePacer::Rest() {
+    const POINT before = PointerPosition();
+    const unsigned long movesSeen = Watch->Moves();
+    if (WaitForInputOrEvent(Watch->MovedEvent(), RestingWaitMs))
+        return true;
+    if (Watch->Moves() != movesSeen || SamePlace(PointerPosition(), before))
+        return false;
+    Watch->Reinstall();
+    return true;
 }

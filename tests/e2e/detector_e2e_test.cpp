@@ -1,6 +1,8 @@
 // The detector as a user meets it: started as a program of its own, watched from this process.
 #include "tests/e2e/quorvel_fixture.h"
 
+#include "framework/idle_pacer.h"
+
 namespace {
 
 constexpr COLORREF Teal = RGB(0x00, 0x80, 0x80);
@@ -64,6 +66,36 @@ TEST_F(DetectorTest, StillPointerKeepsTheReadoutUntilItMoves) {
     POINT at = Patches.Centre(0);
     ASSERT_TRUE(MovePointerAndWait(Program, {at.x + 1, at.y}, HexOf(Teal)));
     EXPECT_EQ(HexOf(Orange), Program.Field(IDC_HEX));
+}
+
+// After a rest longer than the loop's resting wait, a move must wake the program by itself: the
+// hex field's pixels on the screen show the new colour within a quarter of a second, where a
+// broken wake would leave them until the rest ends, most of a second later. Only the screen is
+// read (asking the program for a field's text would wake its loop) and the focus is elsewhere, so
+// no blinking caret wakes it either. A few rounds, since some other message could end a rest.
+TEST_F(DetectorTest, AMoveAfterARestWakesTheReadout) {
+    RECT hexRect;
+    ::GetWindowRect(Program.Control(IDC_HEX), &hexRect);
+    ScreenCapture hexField(hexRect);
+    const std::vector<std::uint32_t> looks[2] = {
+        SettledHexField(Program, hexField, Patches.Centre(0), HexOf(Teal)),
+        SettledHexField(Program, hexField, Patches.Centre(1), HexOf(Odd)),
+    };
+    ASSERT_FALSE(looks[0].empty() || looks[1].empty());
+    ASSERT_NE(looks[0], looks[1]);
+    HWND focus = ::CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 850, 200,
+                                   80, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    ::SetForegroundWindow(focus);
+    ASSERT_TRUE(WaitUntil([focus] { return ::GetForegroundWindow() == focus; }));
+
+    constexpr DWORD Rest = TIdlePacer::ActivePeriodMs + TIdlePacer::RestingWaitMs + 200;
+    for (size_t patch : {0, 1, 0, 1}) {
+        PumpFor(Rest);
+        ::SetCursorPos(Patches.Centre(patch).x, Patches.Centre(patch).y);
+        EXPECT_TRUE(WaitUntil([&] { return hexField.Take() == looks[patch]; }, 250))
+            << "patch " << patch << " did not show within 250 ms";
+    }
+    ::DestroyWindow(focus);
 }
 
 TEST_F(DetectorTest, MinimisedNothingUpdatesRestoredItResumes) {

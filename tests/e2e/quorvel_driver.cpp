@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     DWORD start = ::GetTickCount();
@@ -300,6 +301,22 @@ bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::stri
                         DWORD timeoutMs) {
     ::SetCursorPos(to.x, to.y);
     return WaitUntil([&] { return program.Field(IDC_HEX) != before; }, timeoutMs);
+}
+
+std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, ScreenCapture& hexField,
+                                           POINT at, const std::string& hex) {
+    ::SetCursorPos(at.x, at.y);
+    if (!WaitUntil([&] { return program.Field(IDC_HEX) == hex; }))
+        return {};
+    // Settled: two looks a little apart are the same.
+    std::vector<std::uint32_t> look = hexField.Take();
+    WaitUntil([&] {
+        PumpFor(50);
+        std::vector<std::uint32_t> again = hexField.Take();
+        std::swap(look, again);
+        return look == again;
+    });
+    return look;
 }
 
 bool ParkPointer(const QuorvelProcess& program) {

@@ -4,8 +4,11 @@
 #ifndef QUORVEL_TESTS_E2E_QUORVEL_DRIVER_H
 #define QUORVEL_TESTS_E2E_QUORVEL_DRIVER_H
 
+#include "tests/e2e/screen_capture.h"
+
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +101,11 @@ private:
 // Moves the pointer and waits until the program's hex field changes from `before`, or times out.
 bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before,
                         DWORD timeoutMs = 3000);
+
+// Moves the pointer to `at`, waits until the hex field reads `hex` and its picture on the screen
+// has settled, and returns that picture; empty when the readout did not follow.
+std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, ScreenCapture& hexField,
+                                           POINT at, const std::string& hex);
 
 // Moves the pointer to a spot away from every patch and waits until the readout shows it there,
 // so that the next move onto a patch is a move, whatever the previous test left behind.

@@ -1,0 +1,45 @@
+// A low-level mouse hook on a thread of its own, which does nothing but take the hook's calls and
+// signal an event that a message loop can wait on beside its messages.
+//
+// Why a thread of its own: the system calls a low-level hook on the thread that installed it and
+// waits for it on every pointer move anywhere on the desktop. On a busy interface thread (a shell
+// call, a message box, a slow screen read) that would stall the user's pointer, and a hook that
+// keeps the system waiting past its timeout is silently removed. This thread is never busy.
+#ifndef QUORVEL_FRAMEWORK_POINTER_WATCH_H
+#define QUORVEL_FRAMEWORK_POINTER_WATCH_H
+
+#include <windows.h>
+
+#include <atomic>
+
+class TPointerWatch {
+public:
+    // Starts the thread and returns once its hook is installed (or failed to be).
+    TPointerWatch();
+    // Removes the hook and ends the thread.
+    ~TPointerWatch();
+    TPointerWatch(const TPointerWatch&) = delete;
+    TPointerWatch& operator=(const TPointerWatch&) = delete;
+
+    // Set (auto-reset) on every pointer move the hook sees.
+    HANDLE MovedEvent() const { return Moved; }
+    // How many moves the hook has seen; it only grows (and wraps).
+    unsigned long Moves() const { return MoveCount.load(); }
+    // Removes the hook and installs it anew, for a hook the system may have dropped.
+    void Reinstall();
+
+private:
+    static DWORD WINAPI Run(void* self);
+    static LRESULT CALLBACK MouseHook(int code, WPARAM w, LPARAM l);
+    void Install();
+    void Remove();
+
+    HANDLE Moved;
+    HANDLE Ready;
+    HANDLE Thread = nullptr;
+    DWORD ThreadId = 0;
+    HHOOK Hook = nullptr; // touched by the watch's thread only
+    std::atomic<unsigned long> MoveCount{0};
+};
+
+#endif
