@@ -108,18 +108,37 @@ TEST_F(DetectorTest, MinimisedNothingUpdatesRestoredItResumes) {
     EXPECT_TRUE(WaitUntil([&] { return Program.Field(IDC_HEX) == HexOf(Odd); }));
 }
 
-TEST_F(DetectorTest, EnterEndsTheProgram) {
-    Program.PressKey(VK_RETURN);
+// Every way a user closes the detector ends the program with the loop's status, 0.
+struct Closing {
+    const char* Name;
+    void (*Close)(const QuorvelProcess& program);
+};
+
+class DetectorClosingTest : public DetectorTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(DetectorClosingTest, EndsTheProgramWithStatusZero) {
+    GetParam().Close(Program);
     DWORD status = 1;
     ASSERT_TRUE(Program.WaitForExit(5000, &status));
     EXPECT_EQ(0u, status);
 }
 
-TEST_F(DetectorTest, EscapeEndsTheProgram) {
-    Program.PressKey(VK_ESCAPE);
-    DWORD status = 1;
-    ASSERT_TRUE(Program.WaitForExit(5000, &status));
-    EXPECT_EQ(0u, status);
-}
+const Closing Closings[] = {
+    {"Enter", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_RETURN); }},
+    {"Escape", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_ESCAPE); }},
+    {"CloseBox", [](const QuorvelProcess& p) { ClickAt(CloseBoxOf(p.GetFrame())); }},
+    {"AltF4",
+     [](const QuorvelProcess& p) {
+         Focus(p.GetFrame());
+         HoldKey(VK_MENU);
+         TypeKey(VK_F4);
+         ReleaseKey(VK_MENU);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, DetectorClosingTest, ::testing::ValuesIn(Closings),
+                         [](const ::testing::TestParamInfo<Closing>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace

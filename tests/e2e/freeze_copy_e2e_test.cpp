@@ -63,6 +63,29 @@ TEST_F(FreezeCopyTest, ShiftF5TogglesLikeF5) {
     EXPECT_TRUE(MovePointerAndWait(Program, Patches.Centre(2), HexOf(Cyan)));
 }
 
+// A held key's press and its repeats do nothing; its release acts once.
+TEST_F(FreezeCopyTest, F5AndF6ActOnceOnTheirReleaseAndNotWhileHeld) {
+    MoveOnto(0);
+    ASSERT_TRUE(Focus(Program.GetFrame()));
+
+    // Watched by its sequence number: opening the clipboard to look would make the copy fail.
+    const DWORD clipboard = ::GetClipboardSequenceNumber();
+    HoldKey(VK_F6, 3);
+    PumpFor(400);
+    EXPECT_EQ(clipboard, ::GetClipboardSequenceNumber()) << "F6 copied before its release";
+    ReleaseKey(VK_F6);
+    EXPECT_TRUE(WaitUntil([&] { return ::GetClipboardSequenceNumber() != clipboard; }));
+    EXPECT_EQ(HexOf(Cyan), ClipboardText());
+
+    HoldKey(VK_F5, 3);
+    EXPECT_TRUE(MovePointerAndWait(Program, Patches.Centre(1), HexOf(Cyan)))
+        << "F5 froze the readout before its release";
+    ReleaseKey(VK_F5);
+    PumpFor(150);
+    MoveAndSettle(Patches.Centre(2));
+    EXPECT_EQ(HexOf(Magenta), Program.Field(IDC_HEX)) << "one release did not freeze once";
+}
+
 TEST_F(FreezeCopyTest, F6CopiesTheSixCharactersShownAlsoWhileFrozen) {
     MoveOnto(2);
     Program.PressKey(VK_F6);

@@ -94,27 +94,48 @@ void QuorvelProcess::PressKey(WORD key, bool shift) {
     PumpFor(150); // let the program take the keys
 }
 
-void TypeKey(WORD key, bool shift) {
-    std::vector<INPUT> inputs;
-    auto add = [&inputs](WORD vk, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-        input.ki.dwFlags = flags;
-        inputs.push_back(input);
-    };
-    if (shift)
-        add(VK_SHIFT, 0);
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (shift)
-        add(VK_SHIFT, KEYEVENTF_KEYUP);
+namespace {
+
+INPUT KeyInput(WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+void SendInputs(std::vector<INPUT> inputs) {
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void PressKeyIn(HWND window, WORD key, bool shift) {
+} // namespace
+
+void TypeKey(WORD key, bool shift) {
+    std::vector<INPUT> inputs;
+    if (shift)
+        inputs.push_back(KeyInput(VK_SHIFT, 0));
+    inputs.push_back(KeyInput(key, 0));
+    inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+    if (shift)
+        inputs.push_back(KeyInput(VK_SHIFT, KEYEVENTF_KEYUP));
+    SendInputs(inputs);
+}
+
+void HoldKey(WORD key, int presses) {
+    SendInputs(std::vector<INPUT>(static_cast<size_t>(presses), KeyInput(key, 0)));
+}
+
+void ReleaseKey(WORD key) {
+    SendInputs({KeyInput(key, KEYEVENTF_KEYUP)});
+}
+
+bool Focus(HWND window) {
     ::SetForegroundWindow(window);
-    WaitUntil([window] { return ::GetForegroundWindow() == window; }, 2000);
+    return WaitUntil([window] { return ::GetForegroundWindow() == window; }, 2000);
+}
+
+void PressKeyIn(HWND window, WORD key, bool shift) {
+    Focus(window);
     TypeKey(key, shift);
 }
 
@@ -184,6 +205,23 @@ POINT CentreOf(HWND window) {
     RECT r;
     ::GetWindowRect(window, &r);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT CloseBoxOf(HWND window) {
+    RECT r;
+    ::GetWindowRect(window, &r);
+    const int captionMiddle =
+        r.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    auto onCloseBox = [&](LONG x) {
+        return ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, captionMiddle)) == HTCLOSE;
+    };
+    LONG right = r.right - 1;
+    while (right > r.left && !onCloseBox(right))
+        --right;
+    LONG left = right;
+    while (left > r.left && onCloseBox(left - 1))
+        --left;
+    return {(left + right) / 2, captionMiddle};
 }
 
 void ClickAt(POINT at) {

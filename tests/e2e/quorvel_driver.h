@@ -48,6 +48,11 @@ private:
 
 // Presses and releases `key` (with Shift held if asked) for whichever window has the focus.
 void TypeKey(WORD key, bool shift = false);
+// Presses `key` `presses` times without releasing it, as a held key repeats.
+void HoldKey(WORD key, int presses = 1);
+void ReleaseKey(WORD key);
+// Brings `window` to the foreground and waits until it is there.
+bool Focus(HWND window);
 // Gives `window` the focus, then types `key`.
 void PressKeyIn(HWND window, WORD key, bool shift = false);
 
@@ -68,6 +73,8 @@ bool WaitUntilGone(HWND window);
 // Presses a dialog's OK button (posted, so the pointer stays) and waits until the dialog is gone.
 bool CloseWithOk(HWND dialog);
 POINT CentreOf(HWND window);
+// A point on the close box in the caption of top-level `window`, found by asking the window.
+POINT CloseBoxOf(HWND window);
 // Moves the pointer to `at` and clicks the left button there.
 void ClickAt(POINT at);
 
