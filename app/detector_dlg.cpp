@@ -61,7 +61,8 @@ void TQuorvelDlg::EvNcMouseMove(TMessage&) {
 }
 
 // Polled on every idle pass, so it returns at once unless the pointer moved: a still pointer
-// over a changing pixel keeps the old readout.
+// over a changing pixel keeps the old readout. Of the fields, only those whose value changed are
+// written, in the usual order (see shown_value.h).
 void TQuorvelDlg::UpdateColorInfo() {
     static POINT LastCursorPos = {-1, -1};
     POINT pos;
@@ -71,21 +72,30 @@ void TQuorvelDlg::UpdateColorInfo() {
     LastCursorPos = pos;
     TDesktopDC screen;
     COLORREF color = screen.GetPixel(pos.x, pos.y);
-    ::SetDlgItemInt(GetHandle(), IDC_X, static_cast<UINT>(pos.x), TRUE);
-    ::SetDlgItemInt(GetHandle(), IDC_Y, static_cast<UINT>(pos.y), TRUE);
-    Sample->SetColor(color);
-    ShowColor(color);
+    if (ShownX.Changes(pos.x))
+        ::SetDlgItemInt(GetHandle(), IDC_X, static_cast<UINT>(pos.x), TRUE);
+    if (ShownY.Changes(pos.y))
+        ::SetDlgItemInt(GetHandle(), IDC_Y, static_cast<UINT>(pos.y), TRUE);
+    if (ShownColor.Changes(color)) {
+        Sample->SetColor(color);
+        ShowColor(color);
+    }
 }
 
 void TQuorvelDlg::ShowColor(COLORREF color) {
     unsigned red = GetRValue(color), green = GetGValue(color), blue = GetBValue(color);
-    ::SetDlgItemInt(GetHandle(), IDC_RED, red, FALSE);
-    ::SetDlgItemInt(GetHandle(), IDC_GREEN, green, FALSE);
-    ::SetDlgItemInt(GetHandle(), IDC_BLUE, blue, FALSE);
+    if (ShownRed.Changes(red))
+        ::SetDlgItemInt(GetHandle(), IDC_RED, red, FALSE);
+    if (ShownGreen.Changes(green))
+        ::SetDlgItemInt(GetHandle(), IDC_GREEN, green, FALSE);
+    if (ShownBlue.Changes(blue))
+        ::SetDlgItemInt(GetHandle(), IDC_BLUE, blue, FALSE);
     char hex[7];
     std::snprintf(hex, sizeof hex, "%.2X%.2X%.2X", red, green, blue);
     ::SetWindowTextA(HexEdit->GetHandle(), hex);
-    ::SetWindowTextA(NameEdit->GetHandle(), FindColorName(ColorTable, color));
+    const char* name = FindColorName(ColorTable, color);
+    if (ShownName.Changes(name))
+        ::SetWindowTextA(NameEdit->GetHandle(), name);
 }
 
 void TQuorvelDlg::CmHelp() {

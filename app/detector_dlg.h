@@ -5,6 +5,7 @@
 #define QUORVEL_APP_DETECTOR_DLG_H
 
 #include "app/browser_base_dlg.h"
+#include "app/shown_value.h"
 
 class TQuorvelDlg : public TQuorvelBrowserBaseDlg {
 public:
@@ -34,6 +35,11 @@ private:
     void CmOptions();
     void CmColorBrowser();
     void ShowColor(COLORREF color);
+
+    TShownValue<LONG> ShownX, ShownY;
+    TShownValue<COLORREF> ShownColor;
+    TShownValue<unsigned> ShownRed, ShownGreen, ShownBlue;
+    TShownValue<const char*> ShownName;
 };
 
 #endif

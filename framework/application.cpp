@@ -57,8 +57,9 @@ bool TApplication::PreTranslate(MSG& msg) {
     return false;
 }
 
-// Between batches of messages the idle hook runs; while it wants more idle time the loop waits
-// only as long as the pacer says, so a polling hook costs almost nothing while nothing happens.
+// Between batches of messages the idle hook runs when the pacer is ready for it; while it wants
+// more idle time the loop waits only as long as the pacer says, so a polling hook costs almost
+// nothing while nothing happens and no more than the display can show while something does.
 int TApplication::MessageLoop() {
     unsigned idleCount = 0;
     for (;;) {
@@ -72,6 +73,8 @@ int TApplication::MessageLoop() {
             }
             idleCount = 0;
         }
+        if (!Pacer.ReadyForPass())
+            continue;
         if (IdleAction(idleCount++))
             Pacer.Wait();
         else

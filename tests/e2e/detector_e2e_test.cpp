@@ -8,10 +8,12 @@ namespace {
 constexpr COLORREF Teal = RGB(0x00, 0x80, 0x80);
 constexpr COLORREF Odd = RGB(0x12, 0x34, 0x56);
 constexpr COLORREF Orange = RGB(0xFF, 0xA5, 0x00);
+// Green as Teal's, red and blue as Odd's: only the fields whose value changes are written.
+constexpr COLORREF Mixed = RGB(0x12, 0x80, 0x56);
 
 class DetectorTest : public QuorvelFixture {
 protected:
-    DetectorTest() : QuorvelFixture(700, 600, 60, {Teal, Odd, Orange}) {}
+    DetectorTest() : QuorvelFixture(700, 600, 60, {Teal, Odd, Orange, Mixed}) {}
 };
 
 TEST_F(DetectorTest, FrameIsFixedSizeTopmostAndFitsTheDetector) {
@@ -36,8 +38,8 @@ TEST_F(DetectorTest, FrameIsFixedSizeTopmostAndFitsTheDetector) {
 }
 
 TEST_F(DetectorTest, ReadoutShowsPositionComponentsHexAndSwatch) {
-    const COLORREF colors[] = {Teal, Odd, Orange};
-    for (size_t i = 0; i < 3; ++i) {
+    const COLORREF colors[] = {Teal, Odd, Orange, Mixed};
+    for (size_t i : {0, 1, 3, 0, 2}) {
         MoveOnto(i);
         POINT at = Patches.Centre(i);
         EXPECT_EQ(std::to_string(at.x), Program.Field(IDC_X));
