@@ -6,8 +6,12 @@
 
 namespace {
 
-// The window property that holds the bound object, for every window, ours or subclassed.
-const char* const BoundObjectProperty = "Quorvel.TWindow";
+// The bound object is kept in the window's user data, which is the application's in every class,
+// ours and the system's controls alike. A window property would do too, but reading one costs a
+// trip to the Wine server on every message, most of a small message's cost there.
+TWindow* BoundObject(HWND window) {
+    return reinterpret_cast<TWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+}
 
 // A window being created by this thread that has not yet received its first message.
 thread_local TWindow* PendingWindow = nullptr;
@@ -88,7 +92,7 @@ void TWindow::BindNextCreated(WNDPROC defaultProc) {
 
 void TWindow::Bind(HWND window) {
     HWindow = window;
-    ::SetPropA(window, BoundObjectProperty, this);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void TWindow::Subclass(HWND window) {
@@ -101,12 +105,12 @@ void TWindow::Subclass(HWND window) {
 void TWindow::Unbind() {
     if (Subclassed)
         ::SetWindowLongPtrA(HWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefaultProc));
-    ::RemovePropA(HWindow, BoundObjectProperty);
+    ::SetWindowLongPtrA(HWindow, GWLP_USERDATA, 0);
     HWindow = nullptr;
 }
 
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT msg, WPARAM w, LPARAM l) {
-    auto* object = static_cast<TWindow*>(::GetPropA(window, BoundObjectProperty));
+    TWindow* object = BoundObject(window);
     if (!object && PendingWindow) {
         object = PendingWindow;
         PendingWindow = nullptr;
