@@ -1,0 +1,65 @@
+// Where Quorvel's start-up goes, phase by phase: this process does what the program does from
+// its entry function to its first readout, in the same order, and times each phase once, as a
+// start meets it (fresh fonts, fresh classes). The benchmark script runs it several times, a new
+// process each time, and takes each phase's median; what Wine spends before the entry function
+// is what the one-window program's start-up measures.
+//   scripts/wine-run build/win64/bench/startup_profile.exe
+// Prints "phase <milliseconds> <what>" lines.
+#include "app/color_table_loader.h"
+#include "app/detector_dlg.h"
+#include "app/quorvel_app.h"
+#include "framework/clock.h"
+#include "framework/dialog_template.h"
+#include "framework/frame_window.h"
+#include "res/resource_ids.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void Drain() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&msg);
+}
+
+void Phase(const char* what, const std::function<void()>& work) {
+    const double start = NowMs();
+    work();
+    std::printf("phase %.2f %s\n", NowMs() - start, what);
+}
+
+} // namespace
+
+int main() {
+    AppInstance = ::GetModuleHandleA(nullptr);
+    // The shell's library is loaded where the program first needs it, if it is not yet.
+    const bool shellLoaded = ::GetModuleHandleA("shell32.dll") != nullptr;
+    Phase("a first window, as any program's (Wine meets the display)", [] {
+        ::DestroyWindow(::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                          nullptr, nullptr));
+    });
+    ColorDataTable table;
+    Phase("colour table read and parsed", [&] { LoadColorTable(AppInstance, table); });
+    Phase("detector template copied",
+          [] { TDialogTemplate copy(AppInstance, MAKEINTRESOURCEA(IDD_DETECTOR)); });
+    auto* detector = new TQuorvelDlg(nullptr);
+    TFrameWindow frame(nullptr, "Quorvel", detector, true);
+    Phase("frame and detector created and set up", [&] { frame.Create(); });
+    Phase("shown and painted", [&] {
+        ::ShowWindow(frame.GetHandle(), SW_SHOWNORMAL);
+        ::UpdateWindow(frame.GetHandle());
+        Drain();
+    });
+    Phase("first readout", [&] {
+        detector->UpdateColorInfo();
+        Drain();
+    });
+    if (shellLoaded)
+        std::printf("phase 0 shell library loaded at start (not measured here)\n");
+    else
+        Phase("shell library loaded (at Help or a link)", [] { ::LoadLibraryA("shell32.dll"); });
+    std::fflush(stdout);
+    return 0;
+}
