@@ -37,8 +37,14 @@ void WaitForInput(DWORD timeoutMs) {
 } // namespace
 
 TIdlePacer::TIdlePacer() {
-    if (QUORVEL_LOOP_PACING)
-        Watch = std::make_unique<TPointerWatch>();
+    if (!QUORVEL_LOOP_PACING)
+        return;
+    Watch = std::make_unique<TPointerWatch>();
+    LastPosition = PointerPosition();
+    if (!PacedByFrames) {
+        Watch->Watch();
+        Watching = true;
+    }
 }
 
 // Until the frame period is learnt, the first pass of a busy spell, which follows a move at
@@ -64,17 +70,27 @@ void TIdlePacer::Wait() {
         WaitByTimeout();
 }
 
-// A move the hook saw since the last pass keeps the loop busy; ReadyForPass spaces the passes.
+// Busy: the hook goes, and ReadyForPass spaces the passes. At rest: the hook is put in place,
+// and a move made before it was is not lost, since the position is looked at once more.
 void TIdlePacer::WaitByFrames() {
-    if (WaitForInputOrEvent(Watch->MovedEvent(), 0))
+    const POINT at = PointerPosition();
+    if (!SamePlace(at, LastPosition)) {
+        LastPosition = at;
         LastPointerMove = ::GetTickCount64();
+    }
     if (Busy()) {
+        if (Watching)
+            Watch->Ignore();
+        Watching = false;
         if (FramePeriodMs == 0)
-            FramePeriodMs = FramePeriodAt(PointerPosition());
+            FramePeriodMs = FramePeriodAt(at);
         return;
     }
     FramePeriodMs = 0;
-    if (Rest())
+    if (!Watching)
+        Watch->Watch();
+    Watching = true;
+    if (!SamePlace(PointerPosition(), LastPosition) || Rest())
         LastPointerMove = ::GetTickCount64();
 }
 
@@ -84,6 +100,7 @@ void TIdlePacer::WaitByTimeout() {
         LastPointerMove = ::GetTickCount64();
 }
 
+// A move the hook missed (while it is in place) has it installed anew.
 bool TIdlePacer::Rest() {
     const POINT before = PointerPosition();
     const unsigned long movesSeen = Watch->Moves();
@@ -91,6 +108,6 @@ bool TIdlePacer::Rest() {
         return true;
     if (Watch->Moves() != movesSeen || SamePlace(PointerPosition(), before))
         return false;
-    Watch->Reinstall();
+    Watch->Watch();
     return true;
 }

@@ -1,23 +1,23 @@
 // Paces a message loop whose idle hook always asks for more idle time (a polling readout).
 // Spinning would burn a whole core for as long as the program is open, so between idle passes
-// the loop waits for input or a timeout instead. A low-level mouse hook, on a thread of its own
-// (see pointer_watch.h), wakes the loop whenever the pointer moves anywhere on the screen.
+// the loop waits for input or a timeout instead.
 //
 // While the pointer has moved lately the loop is busy: it makes one pass per frame of the monitor
 // under the pointer, since a readout more often than the display shows frames costs without
 // showing anything more, and however fast the mouse reports, the pass after the pointer stops
-// comes within one frame. The busy passes poll the position rather than wait for the hook, since
-// on Windows the hook runs before the position is updated. Once the pointer has rested the loop
-// waits up to a second, and the hook wakes it for the next move at once. A move the hook did not
-// see (a program setting the pointer's position, or a hook the system dropped) shows at the end
-// of that wait as a pointer that moved with no call of the hook; the hook is then installed anew
-// and the loop is busy again. Measured under Wine (docs/PERFORMANCE.md), a still pointer cost
-// 0.52 % of a core, the Wine server's share included, with 200 ms rests, and 0.28 % with
+// comes within one frame. The busy passes poll the pointer's position. Once the pointer has
+// rested for half a second the loop waits up to a second, and a low-level mouse hook, on a thread
+// of its own (see pointer_watch.h), wakes it for the next move at once; the hook is in place only
+// while the loop rests, so a fast mouse does not pay for it. A move the hook did not see (a
+// program setting the pointer's position, or a hook the system dropped) shows at the end of that
+// wait as a pointer that moved with no call of the hook; the loop is then busy again, and the
+// next rest installs the hook anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer
+// cost 0.52 % of a core, the Wine server's share included, with 200 ms rests, and 0.28 % with
 // one-second rests, with no change in how fast the readout follows a move.
 //
 // Built with QUORVEL_LOOP_PACING=0 the loop spins as the idle hook asks; with
-// QUORVEL_READOUT_PER_FRAME=0 a busy loop passes every few milliseconds, as it did before it was
-// paced by frames. Both are for comparison.
+// QUORVEL_READOUT_PER_FRAME=0 the hook stays in place and a busy loop passes every few
+// milliseconds, as it did before it was paced by frames. Both are for comparison.
 #ifndef QUORVEL_FRAMEWORK_IDLE_PACER_H
 #define QUORVEL_FRAMEWORK_IDLE_PACER_H
 
@@ -48,10 +48,12 @@ private:
     void WaitByFrames();
     void WaitByTimeout();
     // Waits up to a second for input or a move; true when the pointer moved, seen by the hook or
-    // not. A move the hook missed has it installed anew.
+    // not.
     bool Rest();
 
     std::unique_ptr<TPointerWatch> Watch;
+    bool Watching = false;
+    POINT LastPosition{};
     ULONGLONG LastPointerMove = 0;
     double LastPassMs = 0;
     // The frame period for this busy spell; 0 until learnt, and again at each rest, since the

@@ -2,8 +2,9 @@
 
 namespace {
 
-// Posted to the watch's thread: install the hook anew.
-constexpr UINT ReinstallMessage = WM_APP;
+// Requests posted to the watch's thread.
+constexpr UINT WatchMessage = WM_APP;
+constexpr UINT IgnoreMessage = WM_APP + 1;
 
 // The hook procedure has no context argument; a process runs one watch (its application's).
 std::atomic<TPointerWatch*> ActiveWatch{nullptr};
@@ -12,11 +13,11 @@ std::atomic<TPointerWatch*> ActiveWatch{nullptr};
 
 TPointerWatch::TPointerWatch()
     : Moved(::CreateEventA(nullptr, FALSE, FALSE, nullptr)),
-      Ready(::CreateEventA(nullptr, FALSE, FALSE, nullptr)) {
+      Done(::CreateEventA(nullptr, FALSE, FALSE, nullptr)) {
     ActiveWatch = this;
     Thread = ::CreateThread(nullptr, 0, Run, this, 0, &ThreadId);
     if (Thread)
-        ::WaitForSingleObject(Ready, INFINITE);
+        ::WaitForSingleObject(Done, INFINITE);
 }
 
 TPointerWatch::~TPointerWatch() {
@@ -26,26 +27,36 @@ TPointerWatch::~TPointerWatch() {
         ::CloseHandle(Thread);
     }
     ActiveWatch = nullptr;
-    ::CloseHandle(Ready);
+    ::CloseHandle(Done);
     ::CloseHandle(Moved);
 }
 
-void TPointerWatch::Reinstall() {
-    ::PostThreadMessageA(ThreadId, ReinstallMessage, 0, 0);
+void TPointerWatch::Watch() {
+    AskThread(WatchMessage);
 }
 
-// The thread's queue exists before Ready is set, so nothing posted to it is lost.
+void TPointerWatch::Ignore() {
+    AskThread(IgnoreMessage);
+}
+
+void TPointerWatch::AskThread(UINT message) {
+    if (Thread && ::PostThreadMessageA(ThreadId, message, 0, 0))
+        ::WaitForSingleObject(Done, INFINITE);
+}
+
+// The thread's queue exists before Done is first set, so nothing posted to it is lost.
 DWORD WINAPI TPointerWatch::Run(void* self) {
     auto* watch = static_cast<TPointerWatch*>(self);
     MSG msg;
     ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    watch->Install();
-    ::SetEvent(watch->Ready);
+    ::SetEvent(watch->Done);
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == ReinstallMessage) {
-            watch->Remove();
+        if (msg.message != WatchMessage && msg.message != IgnoreMessage)
+            continue;
+        watch->Remove();
+        if (msg.message == WatchMessage)
             watch->Install();
-        }
+        ::SetEvent(watch->Done);
     }
     watch->Remove();
     return 0;

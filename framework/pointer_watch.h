@@ -1,5 +1,6 @@
 // A low-level mouse hook on a thread of its own, which does nothing but take the hook's calls and
-// signal an event that a message loop can wait on beside its messages.
+// signal an event that a message loop can wait on beside its messages. The hook is in place only
+// while asked for (Watch), so that a loop that polls the pointer anyway pays nothing for it.
 //
 // Why a thread of its own: the system calls a low-level hook on the thread that installed it and
 // waits for it on every pointer move anywhere on the desktop. On a busy interface thread (a shell
@@ -14,28 +15,33 @@
 
 class TPointerWatch {
 public:
-    // Starts the thread and returns once its hook is installed (or failed to be).
+    // Starts the thread; the hook is not yet in place.
     TPointerWatch();
     // Removes the hook and ends the thread.
     ~TPointerWatch();
     TPointerWatch(const TPointerWatch&) = delete;
     TPointerWatch& operator=(const TPointerWatch&) = delete;
 
+    // Installs the hook anew, so that also one the system dropped is back, and returns once it
+    // is in place.
+    void Watch();
+    // Removes the hook.
+    void Ignore();
+
     // Set (auto-reset) on every pointer move the hook sees.
     HANDLE MovedEvent() const { return Moved; }
     // How many moves the hook has seen; it only grows (and wraps).
     unsigned long Moves() const { return MoveCount.load(); }
-    // Removes the hook and installs it anew, for a hook the system may have dropped.
-    void Reinstall();
 
 private:
     static DWORD WINAPI Run(void* self);
     static LRESULT CALLBACK MouseHook(int code, WPARAM w, LPARAM l);
     void Install();
     void Remove();
+    void AskThread(UINT message);
 
     HANDLE Moved;
-    HANDLE Ready;
+    HANDLE Done; // set by the thread when it has carried out a request
     HANDLE Thread = nullptr;
     DWORD ThreadId = 0;
     HHOOK Hook = nullptr; // touched by the watch's thread only
