@@ -7,13 +7,14 @@
 //   quorvel_bench_driver startup QUORVEL_EXE MINIMAL_EXE RUNS
 //   quorvel_bench_driver ready | minimise | restore | about-open | about-close
 //   quorvel_bench_driver park X Y
-//   quorvel_bench_driver sweep MILLISECONDS | sweep-bare MILLISECONDS
+//   quorvel_bench_driver sweep MILLISECONDS MOVES_PER_SECOND colours|one|bare
 #include "bench/readout_latency.h"
 #include "bench/scenes.h"
 #include "bench/startup_time.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,13 +22,23 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: quorvel_bench_driver latency EXE MOVES | startup QUORVEL_EXE "
                          "MINIMAL_EXE RUNS | ready | minimise | restore | about-open | "
-                         "about-close | park X Y | sweep MILLISECONDS | sweep-bare "
-                         "MILLISECONDS\n");
+                         "about-close | park X Y | sweep MILLISECONDS MOVES_PER_SECOND "
+                         "colours|one|bare\n");
     return 2;
 }
 
 int Number(const char* text) {
     return std::atoi(text);
+}
+
+std::optional<SweepSurface> Surface(const std::string& name) {
+    if (name == "colours")
+        return SweepSurface::ChangingColours;
+    if (name == "one")
+        return SweepSurface::OneColour;
+    if (name == "bare")
+        return SweepSurface::Bare;
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,10 +53,9 @@ int main(int argc, char** argv) {
         return MeasureStartup(argv[2], argv[3], Number(argv[4]));
     if (command == "park" && argc == 4)
         return ParkPointerAt({Number(argv[2]), Number(argv[3])});
-    if (command == "sweep" && argc == 3)
-        return SweepPointer(static_cast<DWORD>(Number(argv[2])));
-    if (command == "sweep-bare" && argc == 3)
-        return SweepPointerBare(static_cast<DWORD>(Number(argv[2])));
+    if (command == "sweep" && argc == 5 && Surface(argv[4]))
+        return SweepPointer(static_cast<DWORD>(Number(argv[2])), Number(argv[3]),
+                            *Surface(argv[4]));
     if (argc != 2)
         return Usage();
     if (command == "ready")

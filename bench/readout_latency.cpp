@@ -14,19 +14,13 @@ namespace {
 
 constexpr COLORREF Colors[2] = {RGB(0xDC, 0x14, 0x3C), RGB(0x41, 0x69, 0xE1)};
 constexpr DWORD ShortestPauseMs = 20;
-constexpr DWORD LongestPauseMs = 700;
+constexpr DWORD LongestPauseMs = 1200;
 constexpr DWORD GiveUpMs = 2000;
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
     return 1000.0 * double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
-void PumpMessages() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
 }
 
 // The pointer moves as under Wine a mouse moves it: SetCursorPos warps the X pointer, and X's

@@ -25,13 +25,6 @@ namespace {
 constexpr int Batches = 5;
 constexpr int Rounds = 200;
 
-// What the message loop does after a readout: repaints what it invalidated.
-void Drain() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
-}
-
 // Microseconds per round of `step` (given the round's number), the median of the batches.
 double Time(const std::function<void(int)>& step) {
     std::vector<double> batches;
@@ -39,7 +32,7 @@ double Time(const std::function<void(int)>& step) {
         const double start = NowMs();
         for (int round = 0; round < Rounds; ++round) {
             step(round);
-            Drain();
+            PumpMessages();
         }
         batches.push_back(1000 * (NowMs() - start) / Rounds);
     }
@@ -58,7 +51,7 @@ public:
           Detector(new TQuorvelDlg(nullptr)), Frame(nullptr, "Quorvel", Detector, true) {
         Frame.Create();
         ::ShowWindow(Frame.GetHandle(), SW_SHOWNOACTIVATE);
-        Drain();
+        PumpMessages();
     }
 
     bool Ready() const { return Detector->GetHandle() != nullptr; }

@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Runs Quorvel's benchmarks and prints one table. scripts/bench calls it once it has built what
-is measured and started a private display and the Wine prefix; see docs/PERFORMANCE.md.
+"""Runs Quorvel's benchmarks, prints one table and draws its pictures. scripts/bench calls it once
+it has built what is measured and started a private display and the Wine prefix; see
+docs/PERFORMANCE.md.
 
-Everything is measured in one run, so that the paced and the unpaced loop, Quorvel and its peer
-gpick, and Quorvel and a one-window program meet the same machine at the same moment. CPU time
-comes from /proc (the sum of every thread's run time in /proc/PID/task/*/schedstat, in
+Everything is measured in one run, so that the builds compared, Quorvel and its peer gpick, and
+Quorvel and a one-window program meet the same machine at the same moment:
+  - Quorvel as shipped (build/win64);
+  - "change off" (build/win64-change-off, QUORVEL_READOUT_PER_FRAME=OFF): a readout at every
+    pass of the busy loop and every field written each time, as before that change;
+  - "unpaced" (build/win64-unpaced, QUORVEL_LOOP_PACING=OFF): the loop spinning as the idle hook
+    asks.
+CPU time comes from /proc (the sum of every thread's run time in /proc/PID/task/*/schedstat, in
 nanoseconds); the Wine server's share is its own CPU time over the same span. Nothing is judged:
 the figures are printed, and the targets stand beside them.
 """
@@ -20,9 +26,22 @@ import tempfile
 import time
 from pathlib import Path
 
+import bench_plots
+
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 PARK = (900, 700)  # away from every window the benchmarks put up
+
+BUILDS = {"Quorvel": "win64", "change off": "win64-change-off", "unpaced": "win64-unpaced"}
+
+# The moving scenes: moves a second asked of the driver, and what the pointer moves over.
+MOVING = [(100, "colours"), (100, "one"), (1000, "colours"), (1000, "one")]
+SURFACES = {"colours": "a new colour each move", "one": "one colour"}
+
+# A move after a pause at least this long meets the loop at rest (its busy spell lasts 500 ms
+# after the last move); one after a pause at most BUSY_PAUSE_MS meets it busy.
+REST_PAUSE_MS = 600
+BUSY_PAUSE_MS = 450
 
 
 def log(text):
@@ -55,6 +74,10 @@ def memory_kib(pid, field):
 def percentile(values, share):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def moving_scene(rate, surface):
+    return f"moving {rate}/s, {SURFACES[surface]}"
 
 
 class WinePrefix:
@@ -127,22 +150,37 @@ class Driver:
     def run(self, *args, timeout=120):
         return run_windows(self.prefix, [str(self.exe), *map(str, args)], timeout)
 
-    def start(self, *args):
-        return subprocess.Popen([WINE, str(self.exe), *map(str, args)], env=self.prefix.env,
-                                stdout=subprocess.DEVNULL)
+    def sweep(self, span, rate, surface):
+        """Starts moving the pointer for a little longer than a CPU measurement of `span`
+        seconds."""
+        return Sweep(self, int(span * 1000) + 1500, rate, surface)
 
 
-def cpu_share(pids, span, during=None):
-    """Each process's CPU time over `span` seconds as a share of one core, in per cent. `during`
-    is started just before the span and waited for after it."""
-    side = during() if during else None
+class Sweep:
+    """The driver moving the pointer in the background (see bench/scenes.h)."""
+
+    def __init__(self, driver, milliseconds, rate, surface):
+        self.out = tempfile.TemporaryFile("w+")
+        self.process = subprocess.Popen(
+            [WINE, str(driver.exe), "sweep", str(milliseconds), str(rate), surface],
+            env=driver.prefix.env, stdout=self.out, stderr=subprocess.DEVNULL)
+
+    def moves_per_second(self):
+        """The rate the moves reached; waits for the sweep to end."""
+        self.process.wait()
+        self.out.seek(0)
+        fields = self.out.read().split()
+        return float(fields[1]) if fields[:1] == ["moves"] else 0.0
+
+
+def cpu_share(pids, span):
+    """Each process's CPU time over the next `span` seconds as a share of one core, in per
+    cent."""
     before = {pid: cpu_ns(pid) for pid in pids}
     start = time.monotonic()
     time.sleep(span)
     after = {pid: cpu_ns(pid) for pid in pids}
     elapsed = time.monotonic() - start
-    if side:
-        side.wait()
     return [100 * (after[pid] - before[pid]) / (elapsed * 1e9) for pid in pids]
 
 
@@ -167,17 +205,16 @@ class Results:
                 print(f"  {row[0]:<{width}}{row[1]:>{fig}}  {row[2]}".rstrip())
 
 
-def measure_idle_costs(prefix, build, span):
+def measure_costs(prefix, build, span):
     """CPU shares (program, wineserver) of one build with the pointer still, minimised, with the
-    About box open and while the pointer moves; and the program's resident memory, now and at
-    its peak."""
+    About box open and in the moving scenes; the rates the moves reached; the program's resident
+    memory, now and at its peak."""
     driver = Driver(prefix, build)
     program = prefix.start(build / "app" / "Quorvel.exe")
     try:
         driver.run("ready")
-        server = prefix.server_pid()
-        pids = [program.pid, server]
-        shares = {}
+        pids = [program.pid, prefix.server_pid()]
+        shares, rates = {}, {}
         driver.run("park", *PARK)
         time.sleep(2)  # past the pacer's busy spell after the last move
         shares["pointer still"] = cpu_share(pids, span)
@@ -189,12 +226,14 @@ def measure_idle_costs(prefix, build, span):
         time.sleep(2)
         shares["About box open"] = cpu_share(pids, span)
         driver.run("about-close")
-        shares["pointer moving"] = cpu_share(
-            pids, span, during=lambda: driver.start("sweep", int(span * 1000) + 1500))
+        for rate, surface in MOVING:
+            sweep = driver.sweep(span, rate, surface)
+            shares[moving_scene(rate, surface)] = cpu_share(pids, span)
+            rates[moving_scene(rate, surface)] = sweep.moves_per_second()
         resident, peak = memory_kib(program.pid, "VmRSS"), memory_kib(program.pid, "VmHWM")
     finally:
         prefix.stop(program)
-    return shares, resident, peak
+    return {"shares": shares, "rates": rates, "resident": resident, "peak": peak}
 
 
 def wine_floor(prefix, build, span):
@@ -210,8 +249,9 @@ def wine_floor(prefix, build, span):
 
 
 def measure_latency(prefix, build, moves):
+    """(milliseconds, pause before the move) of each move, and how many moves timed out."""
     output = Driver(prefix, build).run(
-        "latency", windows_path(build / "app" / "Quorvel.exe"), moves, timeout=1800)
+        "latency", windows_path(build / "app" / "Quorvel.exe"), moves, timeout=3600)
     samples, timeouts = [], 0
     for line in output.splitlines():
         fields = line.split()
@@ -220,47 +260,87 @@ def measure_latency(prefix, build, moves):
         if fields[1] == "timeout":
             timeouts += 1
         else:
-            samples.append(float(fields[1]))
+            samples.append((float(fields[1]), int(fields[2])))
     return samples, timeouts
 
 
-def latency_figure(samples, timeouts):
-    text = (f"median {statistics.median(samples):.1f}, p95 {percentile(samples, 0.95):.1f}, "
-            f"max {max(samples):.1f} ms")
-    return text + (f", {timeouts} timed out" if timeouts else "")
+def after_rest(samples):
+    return [ms for ms, pause in samples if pause >= REST_PAUSE_MS]
+
+
+def while_busy(samples):
+    return [ms for ms, pause in samples if pause <= BUSY_PAUSE_MS]
+
+
+def latency_figure(values):
+    if not values:
+        return "no moves"
+    return (f"median {statistics.median(values):.1f}, p95 {percentile(values, 0.95):.1f}, "
+            f"max {max(values):.1f} ms")
 
 
 def measure_startup(prefix, build, runs):
-    output = Driver(prefix, build).run(
-        "startup", windows_path(build / "app" / "Quorvel.exe"),
-        windows_path(build / "bench" / "minimal_window.exe"), runs)
-    times = {"quorvel": [], "minimal": []}
-    for line in output.splitlines():
-        kind, program, ms = line.split()
-        if kind == "startup" and float(ms) >= 0:
-            times[program].append(float(ms))
-    return statistics.median(times["quorvel"]), statistics.median(times["minimal"])
+    """Median milliseconds to the first readout of each build's program and to the one-window
+    program's window, started in turns."""
+    driver = Driver(prefix, build / BUILDS["Quorvel"])
+    programs = {name: windows_path(build / folder / "app" / "Quorvel.exe")
+                for name, folder in BUILDS.items() if name != "unpaced"}
+    minimal = windows_path(build / BUILDS["Quorvel"] / "bench" / "minimal_window.exe")
+    times = {name: [] for name in [*programs, "one-window program"]}
+    for name, exe in programs.items():
+        for line in driver.run("startup", exe, minimal, runs).splitlines():
+            kind, program, ms = line.split()
+            if kind == "startup" and float(ms) >= 0:
+                times[name if program == "quorvel" else "one-window program"].append(float(ms))
+    return {name: statistics.median(values) for name, values in times.items()}
 
 
-def measure_gpick(prefix, paced, span):
-    """gpick's CPU share with the pointer still and moving (moved by the same driver that moves it
-    for Quorvel, in the same round, but over gpick's window and with no window of the driver's,
-    since gpick follows the pointer only while it has the focus), and its resident memory."""
+def program_lines(prefix, exe, prefix_word, runs=1):
+    """Each "WORD NUMBER TEXT" line that `exe` prints, over `runs` runs: {TEXT: [NUMBER...]}."""
+    found = {}
+    for _ in range(runs):
+        for line in run_windows(prefix, [str(exe)], 600).splitlines():
+            word, number, text = line.split(" ", 2)
+            if word == prefix_word:
+                found.setdefault(text, []).append(float(number))
+    return found
+
+
+def readout_profile(prefix, build):
+    """Microseconds of each step of a readout (bench/readout_profile)."""
+    steps = program_lines(prefix, build / "bench" / "readout_profile.exe", "profile")
+    return {step: values[0] for step, values in steps.items()}
+
+
+def startup_phases(prefix, build, runs):
+    """Median milliseconds of each start-up phase over `runs` fresh processes
+    (bench/startup_profile)."""
+    phases = program_lines(prefix, build / "bench" / "startup_profile.exe", "phase", runs)
+    return {phase: statistics.median(values) for phase, values in phases.items()}
+
+
+def measure_gpick(prefix, driver_build, span):
+    """gpick's CPU share with the pointer still and moving at each rate (moved by the same driver
+    that moves it for Quorvel, but over gpick's window and with no window of the driver's, since
+    gpick follows the pointer only while it has the focus), and its resident memory."""
     home = tempfile.mkdtemp(prefix="quorvel-gpick-")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, NO_AT_BRIDGE="1")
     gpick = subprocess.Popen(["gpick"], env=env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
+    driver = Driver(prefix, driver_build)
     try:
         time.sleep(5)
-        still = cpu_share([gpick.pid], span)[0]
-        moving = cpu_share([gpick.pid], span,
-                           during=lambda: Driver(prefix, paced).start("sweep-bare",
-                                                                      int(span * 1000) + 1500))[0]
+        shares = {"pointer still": cpu_share([gpick.pid], span)[0]}
+        rates = {}
+        for rate in sorted({rate for rate, _ in MOVING}):
+            sweep = driver.sweep(span, rate, "bare")
+            shares[f"moving {rate}/s"] = cpu_share([gpick.pid], span)[0]
+            rates[f"moving {rate}/s"] = sweep.moves_per_second()
         resident = memory_kib(gpick.pid, "VmRSS")
     finally:
         gpick.terminate()
         gpick.wait(timeout=10)
-    return still, moving, resident
+    return {"shares": shares, "rates": rates, "resident": resident}
 
 
 def markup_throughput(bench_build):
@@ -285,76 +365,165 @@ def draw_times(prefix, build):
 
 
 def measure_everything(prefix, args):
-    paced, unpaced = args.build / "win64", args.build / "win64-unpaced"
-    m = {}
-    log("latency: paced loop")
-    m["paced latency"] = measure_latency(prefix, paced, args.moves)
-    log("latency: unpaced loop")
-    m["unpaced latency"] = measure_latency(prefix, unpaced, args.moves)
+    builds = {name: args.build / folder for name, folder in BUILDS.items()}
+    m = {"latency": {}, "costs": {}, "profile": {}}
+    for name, build in builds.items():
+        log(f"latency: {name}")
+        m["latency"][name] = measure_latency(prefix, build, args.moves)
     log("CPU: Wine's floor, with only the one-window program")
-    m["floor"] = wine_floor(prefix, paced, args.span)
-    log("CPU: paced loop")
-    m["paced"] = measure_idle_costs(prefix, paced, args.span)
-    log("CPU: unpaced loop")
-    m["unpaced"] = measure_idle_costs(prefix, unpaced, args.span)
+    m["floor"] = wine_floor(prefix, builds["Quorvel"], args.span)
+    for name, build in builds.items():
+        log(f"CPU: {name}")
+        m["costs"][name] = measure_costs(prefix, build, args.span)
     log("gpick")
-    m["gpick"] = measure_gpick(prefix, paced, args.span)
+    m["gpick"] = measure_gpick(prefix, builds["Quorvel"], args.span)
     log("start-up")
-    m["start-up"] = measure_startup(prefix, paced, args.starts)
+    m["start-up"] = measure_startup(prefix, args.build, args.starts)
+    m["start-up phases"] = startup_phases(prefix, builds["Quorvel"], args.starts)
+    for name in ("Quorvel", "change off"):
+        log(f"readout profile: {name}")
+        m["profile"][name] = readout_profile(prefix, builds[name])
     log("markup parsing and drawing")
     m["parsing"] = markup_throughput(args.build / "bench")
-    m["drawing"] = draw_times(prefix, paced)
+    m["drawing"] = draw_times(prefix, builds["Quorvel"])
     return m
 
 
-def report(m, args):
-    results = Results()
-    results.section(f"Readout latency, pointer move to new hex code on screen ({args.moves} moves)")
-    results.add("paced loop", latency_figure(*m["paced latency"]), "target: p95 < 16 ms")
-    results.add("unpaced loop", latency_figure(*m["unpaced latency"]))
+def total(share):
+    own, server = share
+    return own + server
 
-    paced_costs, paced_rss, paced_peak = m["paced"]
-    unpaced_costs = m["unpaced"][0]
+
+def report_latency(results, m, args):
+    results.section(f"Readout latency, pointer move to new hex code on screen ({args.moves} moves "
+                    f"a build, after pauses of 20 to 1200 ms)")
+    for name, (samples, timeouts) in m["latency"].items():
+        note = "target: p95 < 16 ms" if name == "Quorvel" else ""
+        if timeouts:
+            note = f"{timeouts} timed out; {note}"
+        results.add(f"{name}, after a rest (pause >= {REST_PAUSE_MS} ms)",
+                    latency_figure(after_rest(samples)), note)
+        results.add(f"{name}, in a busy spell (pause <= {BUSY_PAUSE_MS} ms)",
+                    latency_figure(while_busy(samples)))
+
+
+def report_costs(results, m, args):
+    costs = m["costs"]
     results.section(f"CPU, share of one core over {args.span:g} s (program + wineserver)")
-    for scene in paced_costs:
-        p_own, p_server = paced_costs[scene]
-        u_own, u_server = unpaced_costs[scene]
-        p_total, u_total = p_own + p_server, u_own + u_server
-        results.add(f"{scene}, paced", f"{p_total:.2f} %", f"{p_own:.2f} + {p_server:.2f}")
-        results.add(f"{scene}, unpaced", f"{u_total:.2f} %",
-                    f"{u_own:.2f} + {u_server:.2f}; x{u_total / p_total:.0f} the paced loop")
-    floor_own, floor_server, minimal_rss = m["floor"]
+    for scene in costs["Quorvel"]["shares"]:
+        off = total(costs["change off"]["shares"][scene])
+        rate = costs["Quorvel"]["rates"].get(scene)
+        for name in BUILDS:
+            own, server = costs[name]["shares"][scene]
+            note = f"{own:.2f} + {server:.2f}"
+            if name != "change off":
+                note += f"; x{(own + server) / off:.2f} the change off"
+            if name == "Quorvel" and rate is not None:
+                note += f"; moves reached {rate:.0f}/s"
+            results.add(f"{scene}, {name}", f"{own + server:.2f} %", note)
+    floor_own, floor_server, _ = m["floor"]
     results.add("one-window program (Wine's floor)", f"{floor_own + floor_server:.2f} %",
                 f"{floor_own:.2f} + {floor_server:.2f}")
-    results.add("target, pointer still", "<= 0.50 %")
+    shares = costs["Quorvel"]["shares"]
+    for surface, name in SURFACES.items():
+        fast, slow = (total(shares[moving_scene(rate, surface)]) for rate in (1000, 100))
+        results.add(f"Quorvel, 1000/s against 100/s, {name}", f"x{fast / slow:.2f}")
+    results.add("targets", "", "moving 100/s: x0.6 the change off over new colours, x0.3 over "
+                "one colour; at 1000/s no more than at 100/s; still <= 0.50 %")
 
-    gpick_still, gpick_moving, gpick_rss = m["gpick"]
+
+def report_peer(results, m):
+    gpick = m["gpick"]
+    quorvel = m["costs"]["Quorvel"]
     results.section("Peer: gpick on the same display")
-    results.add("gpick, pointer still", f"{gpick_still:.2f} %",
-                f"Quorvel {sum(paced_costs['pointer still']):.2f} %")
-    results.add("gpick, pointer moving", f"{gpick_moving:.2f} %",
-                f"Quorvel {sum(paced_costs['pointer moving']):.2f} %")
-    results.add("gpick, resident memory", f"{gpick_rss / 1024:.1f} MiB",
-                f"Quorvel {paced_rss / 1024:.1f} MiB, one-window program {minimal_rss / 1024:.1f}")
+    results.add("gpick, pointer still", f"{gpick['shares']['pointer still']:.2f} %",
+                f"Quorvel {total(quorvel['shares']['pointer still']):.2f} %")
+    for scene, share in gpick["shares"].items():
+        if scene == "pointer still":
+            continue
+        rate = int(scene.split()[1].split("/")[0])
+        ours = total(quorvel["shares"][moving_scene(rate, "colours")])
+        results.add(f"gpick, {scene}", f"{share:.2f} %",
+                    f"moves reached {gpick['rates'][scene]:.0f}/s; Quorvel {ours:.2f} % over new "
+                    "colours")
+    _, _, minimal_rss = m["floor"]
+    results.add("gpick, resident memory", f"{gpick['resident'] / 1024:.1f} MiB",
+                f"Quorvel {quorvel['resident'] / 1024:.1f} MiB, one-window program "
+                f"{minimal_rss / 1024:.1f}")
 
-    quorvel_start, minimal_start = m["start-up"]
+
+def report_profile(results, m):
+    results.section("One readout under Wine, step by step (bench/readout_profile, microseconds)")
+    after, before = m["profile"]["Quorvel"], m["profile"]["change off"]
+    for step, us in after.items():
+        results.add(step, f"{us:.0f} us", f"change off {before.get(step, 0):.0f} us")
+
+
+def report_startup(results, m, args):
+    startup = m["start-up"]
+    minimal = startup["one-window program"]
     results.section(f"Start-up to the first readout (median of {args.starts})")
-    results.add("Quorvel", f"{quorvel_start:.0f} ms",
-                f"one-window program {minimal_start:.0f} ms: x{quorvel_start / minimal_start:.2f}")
+    for name, ms in startup.items():
+        note = f"x{ms / minimal:.2f} the one-window program" if name != "one-window program" else ""
+        results.add(name, f"{ms:.0f} ms", note)
+    results.add("target", "", "Quorvel at most x1.25 the one-window program")
+    for phase, ms in m["start-up phases"].items():
+        results.add(f"  {phase}", f"{ms:.1f} ms")
 
+
+def report_markup_and_size(results, m, args):
     results.section("Markup")
     for name, rate in m["parsing"]:
         results.add(f"parse, {name}", f"{rate:.0f} MB/s")
     for name, size, ms in m["drawing"]:
         results.add(f"Draw, {name}", f"{ms:.3f} ms", f"{size} bytes")
-
     results.section("Size")
     for arch, build in (("32-bit", args.build / "win32"), ("64-bit", args.build / "win64")):
         size = (build / "app" / "Quorvel.exe").stat().st_size
         results.add(f"Quorvel.exe, {arch}", f"{size / 1024:.0f} KiB",
                     "target: < 1024 KiB" if arch == "32-bit" else "")
-    results.add("peak working set, 64-bit under Wine", f"{paced_peak / 1024:.1f} MiB",
+    results.add("peak working set, 64-bit under Wine",
+                f"{m['costs']['Quorvel']['peak'] / 1024:.1f} MiB",
                 "resident peak over the CPU measurements, About box included")
+
+
+def cpu_series(m):
+    """For the picture of cost against move rate: a line of (moves a second, per cent) points
+    for each program or build and surface, starting from the still pointer."""
+    series = {}
+    for name in BUILDS:
+        costs = m["costs"][name]
+        for surface, surface_name in SURFACES.items():
+            points = [(0, total(costs["shares"]["pointer still"]))]
+            for rate, moved_over in MOVING:
+                if moved_over == surface:
+                    scene = moving_scene(rate, surface)
+                    points.append((costs["rates"][scene], total(costs["shares"][scene])))
+            series[f"{name}, {surface_name}"] = points
+    gpick = m["gpick"]
+    series["gpick, over its own window"] = [(0, gpick["shares"]["pointer still"])] + [
+        (gpick["rates"][scene], share) for scene, share in gpick["shares"].items()
+        if scene != "pointer still"]
+    return series
+
+
+def latency_series(m):
+    """For the picture of latency: the moves of each build, after a rest and in a busy spell."""
+    series = {}
+    for name, (samples, _) in m["latency"].items():
+        series[f"{name}, after a rest"] = after_rest(samples)
+        series[f"{name}, in a busy spell"] = while_busy(samples)
+    return series
+
+
+def report(m, args):
+    results = Results()
+    report_latency(results, m, args)
+    report_costs(results, m, args)
+    report_peer(results, m)
+    report_profile(results, m)
+    report_startup(results, m, args)
+    report_markup_and_size(results, m, args)
     results.print()
 
 
@@ -362,12 +531,19 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=Path, required=True, help="the build/ folder")
     parser.add_argument("--span", type=float, default=20, help="seconds per CPU measurement")
-    parser.add_argument("--moves", type=int, default=300, help="pointer moves per latency run")
+    parser.add_argument("--moves", type=int, default=200, help="pointer moves per latency run")
     parser.add_argument("--starts", type=int, default=10, help="starts per program")
+    parser.add_argument("--images", type=Path, help="where to draw the pictures (default: "
+                        "bench-images/ in the build folder)")
     args = parser.parse_args()
     with WinePrefix() as prefix:
         measurements = measure_everything(prefix, args)
     report(measurements, args)
+    images = args.images or args.build / "bench-images"
+    images.mkdir(parents=True, exist_ok=True)
+    bench_plots.cpu_by_move_rate(cpu_series(measurements), images / "cpu-by-move-rate.png")
+    bench_plots.latency_distribution(latency_series(measurements), images / "readout-latency.png")
+    log(f"pictures: {images}")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,13 @@
 #include "bench/scenes.h"
 
+#include "framework/clock.h"
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,14 +40,37 @@ int Outcome(bool done, const char* what) {
     return 1;
 }
 
-void SweepAround(POINT centre, DWORD milliseconds) {
-    const DWORD start = ::GetTickCount();
-    for (int step = 0; ::GetTickCount() - start < milliseconds; ++step) {
-        const double angle = step * 0.05;
-        ::SetCursorPos(centre.x + static_cast<int>(140 * std::cos(angle)),
-                       centre.y + static_cast<int>(25 * std::sin(angle)));
-        PumpFor(10);
+constexpr int SweepLength = 200;
+
+// The strip's columns 1 pixel wide, each a colour of its own, or all one colour.
+std::vector<COLORREF> StripColours(SweepSurface surface) {
+    std::vector<COLORREF> colours;
+    for (int column = 0; column < SweepLength + 40; ++column)
+        colours.push_back(surface == SweepSurface::OneColour
+                              ? RGB(0x41, 0x69, 0xE1)
+                              : RGB(column & 0xFF, 0xFF - (column & 0xFF), (column * 5) & 0xFF));
+    return colours;
+}
+
+// A pixel further along the line at each move, turning at its ends, so that over the strip of
+// changing colours every move meets a new colour. Between moves the driver keeps taking its
+// messages, as a program whose window lies under the pointer does.
+void Sweep(POINT start, DWORD milliseconds, int movesPerSecond) {
+    const double begin = NowMs();
+    long moves = 0;
+    for (; NowMs() - begin < milliseconds; ++moves) {
+        const long along = moves % (2 * SweepLength);
+        const long offset = along < SweepLength ? along : 2 * SweepLength - along;
+        ::SetCursorPos(start.x + static_cast<int>(offset), start.y);
+        const double due = begin + 1000.0 * double(moves + 1) / movesPerSecond;
+        do {
+            const double left = due - NowMs();
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, left > 1 ? DWORD(left) : 0, QS_ALLINPUT);
+            PumpMessages();
+        } while (NowMs() < due);
     }
+    std::printf("moves %.0f\n", 1000.0 * double(moves) / (NowMs() - begin));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -82,16 +106,14 @@ int CloseAbout() {
     return Outcome(WaitUntil([] { return AboutBox() == nullptr; }), "closing the About box");
 }
 
-int SweepPointer(DWORD milliseconds) {
-    PatchWindow patches(700, 600, 60,
-                        {RGB(0xDC, 0x14, 0x3C), RGB(0x41, 0x69, 0xE1), RGB(0xFF, 0xD7, 0x00),
-                         RGB(0x12, 0x34, 0x56), RGB(0x2E, 0x8B, 0x57)});
-    SweepAround(patches.Centre(2), milliseconds);
-    return 0;
-}
-
-int SweepPointerBare(DWORD milliseconds) {
-    SweepAround({::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2},
-                milliseconds);
+int SweepPointer(DWORD milliseconds, int movesPerSecond, SweepSurface surface) {
+    if (surface == SweepSurface::Bare) {
+        const POINT centre{::GetSystemMetrics(SM_CXSCREEN) / 2,
+                           ::GetSystemMetrics(SM_CYSCREEN) / 2};
+        Sweep({centre.x - SweepLength / 2, centre.y}, milliseconds, movesPerSecond);
+        return 0;
+    }
+    const PatchWindow strip(600, 700, SIZE{1, 80}, StripColours(surface));
+    Sweep({strip.Centre(20).x, strip.Centre(20).y}, milliseconds, movesPerSecond);
     return 0;
 }

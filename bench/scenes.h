@@ -13,10 +13,16 @@ int Minimise();
 int Restore();
 int OpenAbout();
 int CloseAbout();
-// Moves the pointer round and round over colour patches, 100 steps a second, as a user would.
-int SweepPointer(DWORD milliseconds);
-// The same round in the middle of the screen with no window of the driver's, so that another
-// program there (the peer, gpick) keeps the focus.
-int SweepPointerBare(DWORD milliseconds);
+// What the pointer moves over in a sweep.
+enum class SweepSurface {
+    ChangingColours, // a strip of the driver's whose every column has a colour of its own
+    OneColour,       // a strip of the driver's in one colour
+    Bare,            // no window of the driver's: another program there (the peer) keeps the focus
+};
+
+// Moves the pointer a pixel at a time to and fro along a line, `movesPerSecond` times a second
+// (or as fast as it can, if that is slower) for `milliseconds`, as a mouse moves it; prints the
+// rate it reached as "moves PER_SECOND".
+int SweepPointer(DWORD milliseconds, int movesPerSecond, SweepSurface surface);
 
 #endif

@@ -12,17 +12,12 @@
 #include "framework/dialog_template.h"
 #include "framework/frame_window.h"
 #include "res/resource_ids.h"
+#include "tests/e2e/quorvel_driver.h"
 
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-void Drain() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageA(&msg);
-}
 
 void Phase(const char* what, const std::function<void()>& work) {
     const double start = NowMs();
@@ -50,11 +45,11 @@ int main() {
     Phase("shown and painted", [&] {
         ::ShowWindow(frame.GetHandle(), SW_SHOWNORMAL);
         ::UpdateWindow(frame.GetHandle());
-        Drain();
+        PumpMessages();
     });
     Phase("first readout", [&] {
         detector->UpdateColorInfo();
-        Drain();
+        PumpMessages();
     });
     if (shellLoaded)
         std::printf("phase 0 shell library loaded at start (not measured here)\n");

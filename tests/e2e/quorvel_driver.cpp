@@ -6,16 +6,20 @@
 #include <cstring>
 #include <utility>
 
+void PumpMessages() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     DWORD start = ::GetTickCount();
     while (!done()) {
         if (::GetTickCount() - start > timeoutMs)
             return done();
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
+        PumpMessages();
         ::Sleep(5);
     }
     return true;
@@ -280,17 +284,17 @@ std::vector<POINT> FindLinkPoints(HWND about) {
     return links;
 }
 
-PatchWindow::PatchWindow(int x, int y, int patchSize, std::vector<COLORREF> colors)
+PatchWindow::PatchWindow(int x, int y, SIZE patchSize, std::vector<COLORREF> colors)
     : X(x), Y(y), PatchSize(patchSize), Colors(std::move(colors)) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = Proc;
     wc.hInstance = ::GetModuleHandleA(nullptr);
     wc.lpszClassName = "QuorvelTestPatches";
     ::RegisterClassA(&wc);
-    Window =
-        ::CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, "",
-                          WS_POPUP | WS_VISIBLE, X, Y, PatchSize * static_cast<int>(Colors.size()),
-                          PatchSize, nullptr, nullptr, wc.hInstance, this);
+    Window = ::CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                               wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, X, Y,
+                               PatchSize.cx * static_cast<int>(Colors.size()), PatchSize.cy,
+                               nullptr, nullptr, wc.hInstance, this);
     ::SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::InvalidateRect(Window, nullptr, TRUE);
     ::UpdateWindow(Window);
@@ -302,7 +306,7 @@ PatchWindow::~PatchWindow() {
 }
 
 POINT PatchWindow::Centre(size_t index) const {
-    return {X + static_cast<int>(index) * PatchSize + PatchSize / 2, Y + PatchSize / 2};
+    return {X + static_cast<int>(index) * PatchSize.cx + PatchSize.cx / 2, Y + PatchSize.cy / 2};
 }
 
 void PatchWindow::SetColor(size_t index, COLORREF color) {
@@ -315,7 +319,8 @@ void PatchWindow::SetColor(size_t index, COLORREF color) {
 void PatchWindow::Paint(HDC dc) const {
     for (size_t i = 0; i < Colors.size(); ++i) {
         HBRUSH brush = ::CreateSolidBrush(Colors[i]);
-        RECT r{static_cast<int>(i) * PatchSize, 0, static_cast<int>(i + 1) * PatchSize, PatchSize};
+        RECT r{static_cast<int>(i) * PatchSize.cx, 0, static_cast<int>(i + 1) * PatchSize.cx,
+               PatchSize.cy};
         ::FillRect(dc, &r, brush);
         ::DeleteObject(brush);
     }

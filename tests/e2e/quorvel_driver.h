@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+// Dispatches the messages waiting for this thread, without waiting for more.
+void PumpMessages();
 // Pumps this thread's messages until `done` holds or `timeoutMs` passes; returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Pumps this thread's messages for `ms`, giving the other program time to act (or to fail to).
@@ -84,10 +87,13 @@ HWND OpenAbout(const QuorvelProcess& program);
 // the top line down.
 std::vector<POINT> FindLinkPoints(HWND about);
 
-// A borderless topmost window of this process showing a row of coloured patches.
+// A borderless topmost window of this process showing a row of coloured patches, square unless
+// their size is given.
 class PatchWindow {
 public:
-    PatchWindow(int x, int y, int patchSize, std::vector<COLORREF> colors);
+    PatchWindow(int x, int y, int patchSize, std::vector<COLORREF> colors)
+        : PatchWindow(x, y, SIZE{patchSize, patchSize}, std::move(colors)) {}
+    PatchWindow(int x, int y, SIZE patchSize, std::vector<COLORREF> colors);
     ~PatchWindow();
     PatchWindow(const PatchWindow&) = delete;
     PatchWindow& operator=(const PatchWindow&) = delete;
@@ -101,7 +107,8 @@ private:
     void Paint(HDC dc) const;
 
     HWND Window = nullptr;
-    int X, Y, PatchSize;
+    int X, Y;
+    SIZE PatchSize;
     std::vector<COLORREF> Colors;
 };
 
