@@ -10,13 +10,17 @@ TARGET_LATENCY_MS = 16
 
 
 def cpu_by_move_rate(series, path):
-    """One line per program or build: CPU share (program + Wine server) against the rate at
-    which the pointer moved, 0 being the still pointer."""
+    """One line per program or build and surface: CPU share (program + Wine server) against the
+    rate at which the pointer moved, 0 being the still pointer. A build keeps its colour; its line
+    over one colour is dashed."""
     figure, axes = plt.subplots(figsize=(8, 5))
+    colours = {}
     for label, points in series.items():
         rates, shares = zip(*sorted(points))
+        program = label.split(",")[0]
+        colour = colours.setdefault(program, f"C{len(colours)}")
         style = "--" if "one colour" in label else "-"
-        axes.plot(rates, shares, style, marker="o", label=label)
+        axes.plot(rates, shares, style, color=colour, marker="o", label=label)
     axes.set_xlabel("pointer moves a second (0: still)")
     axes.set_ylabel("CPU, % of one core (program + Wine server)")
     axes.set_title("What following the pointer costs")

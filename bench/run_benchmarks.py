@@ -248,6 +248,20 @@ def wine_floor(prefix, build, span):
     return own, server, resident
 
 
+def moves_floor(prefix, build, span):
+    """The Wine server's share while only the driver moves the pointer, over its strip of
+    changing colours, at each rate: what the moves cost the server before any program follows
+    them."""
+    driver = Driver(prefix, build)
+    shares, rates = {}, {}
+    for rate in sorted({rate for rate, _ in MOVING}):
+        sweep = driver.sweep(span, rate, "colours")
+        time.sleep(1)  # the driver's start, which is not part of the moves
+        shares[rate] = cpu_share([prefix.server_pid()], span)[0]
+        rates[rate] = sweep.moves_per_second()
+    return {"shares": shares, "rates": rates}
+
+
 def measure_latency(prefix, build, moves):
     """(milliseconds, pause before the move) of each move, and how many moves timed out."""
     output = Driver(prefix, build).run(
@@ -370,8 +384,9 @@ def measure_everything(prefix, args):
     for name, build in builds.items():
         log(f"latency: {name}")
         m["latency"][name] = measure_latency(prefix, build, args.moves)
-    log("CPU: Wine's floor, with only the one-window program")
+    log("CPU: Wine's floor, with only the one-window program, and with only the moves")
     m["floor"] = wine_floor(prefix, builds["Quorvel"], args.span)
+    m["moves floor"] = moves_floor(prefix, builds["Quorvel"], args.span)
     for name, build in builds.items():
         log(f"CPU: {name}")
         m["costs"][name] = measure_costs(prefix, build, args.span)
@@ -424,6 +439,9 @@ def report_costs(results, m, args):
     floor_own, floor_server, _ = m["floor"]
     results.add("one-window program (Wine's floor)", f"{floor_own + floor_server:.2f} %",
                 f"{floor_own:.2f} + {floor_server:.2f}")
+    for rate, share in m["moves floor"]["shares"].items():
+        results.add(f"the moves alone, {rate}/s (wineserver)", f"{share:.2f} %",
+                    f"no program following; moves reached {m['moves floor']['rates'][rate]:.0f}/s")
     shares = costs["Quorvel"]["shares"]
     for surface, name in SURFACES.items():
         fast, slow = (total(shares[moving_scene(rate, surface)]) for rate in (1000, 100))
@@ -500,6 +518,9 @@ def cpu_series(m):
                     scene = moving_scene(rate, surface)
                     points.append((costs["rates"][scene], total(costs["shares"][scene])))
             series[f"{name}, {surface_name}"] = points
+    floor = m["moves floor"]
+    series["Wine server, the moves alone"] = [(0, m["floor"][1])] + [
+        (floor["rates"][rate], share) for rate, share in floor["shares"].items()]
     gpick = m["gpick"]
     series["gpick, over its own window"] = [(0, gpick["shares"]["pointer still"])] + [
         (gpick["rates"][scene], share) for scene, share in gpick["shares"].items()
