@@ -70,8 +70,9 @@ void TIdlePacer::Wait() {
         WaitByTimeout();
 }
 
-// Busy: the hook goes, and ReadyForPass spaces the passes. At rest: the hook is put in place,
-// and a move made before it was is not lost, since the position is looked at once more.
+// Busy: the hook goes, and ReadyForPass spaces the passes. At rest: the hook is put in place
+// anew, and a move made before it was is not lost, since the position is looked at once more. A
+// move the hook did not see shows at the next pass as a changed position.
 void TIdlePacer::WaitByFrames() {
     const POINT at = PointerPosition();
     if (!SamePlace(at, LastPosition)) {
@@ -100,14 +101,6 @@ void TIdlePacer::WaitByTimeout() {
         LastPointerMove = ::GetTickCount64();
 }
 
-// A move the hook missed (while it is in place) has it installed anew.
 bool TIdlePacer::Rest() {
-    const POINT before = PointerPosition();
-    const unsigned long movesSeen = Watch->Moves();
-    if (WaitForInputOrEvent(Watch->MovedEvent(), RestingWaitMs))
-        return true;
-    if (Watch->Moves() != movesSeen || SamePlace(PointerPosition(), before))
-        return false;
-    Watch->Watch();
-    return true;
+    return WaitForInputOrEvent(Watch->MovedEvent(), RestingWaitMs);
 }

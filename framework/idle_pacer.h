@@ -10,8 +10,8 @@
 // of its own (see pointer_watch.h), wakes it for the next move at once; the hook is in place only
 // while the loop rests, so a fast mouse does not pay for it. A move the hook did not see (a
 // program setting the pointer's position, or a hook the system dropped) shows at the end of that
-// wait as a pointer that moved with no call of the hook; the loop is then busy again, and the
-// next rest installs the hook anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer
+// wait as a pointer that moved; the loop is then busy again, and the next rest installs the hook
+// anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer
 // cost 0.52 % of a core, the Wine server's share included, with 200 ms rests, and 0.28 % with
 // one-second rests, with no change in how fast the readout follows a move.
 //
@@ -47,8 +47,7 @@ private:
     bool Busy() const { return ::GetTickCount64() - LastPointerMove < ActivePeriodMs; }
     void WaitByFrames();
     void WaitByTimeout();
-    // Waits up to a second for input or a move; true when the pointer moved, seen by the hook or
-    // not.
+    // Waits up to a second for input or a move the hook sees; true for the move.
     bool Rest();
 
     std::unique_ptr<TPointerWatch> Watch;
