@@ -11,9 +11,9 @@
 // while the loop rests, so a fast mouse does not pay for it. A move the hook did not see (a
 // program setting the pointer's position, or a hook the system dropped) shows at the end of that
 // wait as a pointer that moved; the loop is then busy again, and the next rest installs the hook
-// anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer
-// cost 0.52 % of a core, the Wine server's share included, with 200 ms rests, and 0.28 % with
-// one-second rests, with no change in how fast the readout follows a move.
+// anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer cost 0.52 % of a core, the
+// Wine server's share included, with 200 ms rests, and 0.28 % with one-second rests, with no
+// change in how fast the readout follows a move.
 //
 // Built with QUORVEL_LOOP_PACING=0 the loop spins as the idle hook asks; with
 // QUORVEL_READOUT_PER_FRAME=0 the hook stays in place and a busy loop passes every few
