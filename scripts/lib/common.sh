@@ -1,36 +1,79 @@
-# Shared by the set-up scripts: where things are, what Debian packages the project needs, and a
-# private X display for Wine.
+# Shared by the set-up scripts: where things are, what Debian packages the project needs, how
+# 32-bit programs run here, and a private X display for Wine.
 set -euo pipefail
 
 QUORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 QUORVEL_BUILD=${QUORVEL_BUILD:-$QUORVEL_ROOT/build}
 export WINEPREFIX=${WINEPREFIX:-$QUORVEL_BUILD/wineprefix}
 WINE=/usr/lib/wine/wine64
+WINE32=/usr/lib/wine/wine
 
 QUORVEL_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
     binutils-mingw-w64-i686
-    wine64 fonts-wine xvfb xauth x11-utils imagemagick zip unzip python3 clang-format
+    wine64 wine32:i386 qemu-user-static fonts-wine
+    xvfb xauth x11-utils imagemagick zip unzip python3 clang-format
 )
 
 log() { printf '== %s\n' "$*" >&2; }
 
-# Installs only what is missing, so a second run costs nothing.
+# Installs only what is missing, so a second run costs nothing, then makes sure that 32-bit
+# programs run.
 install_missing_packages() {
     local missing=()
     for pkg in "${QUORVEL_PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    log "installing ${missing[*]}"
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "missing packages: ${missing[*]} (run as root to install them)" >&2
-        return 1
+    if [ ${#missing[@]} -ne 0 ]; then
+        log "installing ${missing[*]}"
+        require_root "missing packages: ${missing[*]}" || return 1
+        if [[ " ${missing[*]}" == *:i386* ]] &&
+            ! dpkg --print-foreign-architectures | grep -qx i386; then
+            log "adding the i386 architecture (wine32 comes from it)"
+            dpkg --add-architecture i386
+        fi
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
     fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    enable_32bit_programs
+}
+
+# require_root WHAT: fails, telling WHAT needs root, unless this is root.
+require_root() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    echo "$1 (run as root to set this up)" >&2
+    return 1
+}
+
+# wine32 runs 32-bit code as it is where the kernel can (a usual workstation). Where it cannot,
+# qemu-user emulates it, chosen by the kernel through a binfmt_misc handler for i386 ELF files.
+# The handler is registered only where it is needed: on a machine that runs 32-bit code itself it
+# would take over every 32-bit program. The F flag makes the kernel open the emulator once, at
+# registration, so it works in any mount namespace and chroot too.
+enable_32bit_programs() {
+    local binfmt=/proc/sys/fs/binfmt_misc magic mask
+    "$WINE32" --version >/dev/null 2>&1 && return 0
+    require_root "32-bit programs do not run here" || return 1
+    if [ ! -e "$binfmt/register" ]; then
+        log "mounting binfmt_misc at $binfmt"
+        mount -t binfmt_misc binfmt_misc "$binfmt"
+    fi
+    if [ -e "$binfmt/qemu-i386" ]; then
+        log "enabling the qemu-i386 handler for 32-bit programs"
+        echo 1 >"$binfmt/qemu-i386"
+    else
+        log "registering qemu-i386-static for 32-bit programs (this kernel runs none itself)"
+        # qemu's own i386 magic and mask: a 32-bit x86 ELF executable, fixed or position-
+        # independent. Debian ships no such entry for an x86 machine, where most kernels need none.
+        magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+        mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+        echo ":qemu-i386:M::$magic:$mask:/usr/bin/qemu-i386-static:F" >"$binfmt/register"
+    fi
+    "$WINE32" --version >/dev/null 2>&1 && return 0
+    echo "32-bit programs still do not run: $WINE32 --version fails" >&2
+    return 1
 }
 
 # configure_build DIR [cmake arguments...]
