@@ -160,13 +160,21 @@ stop_private_display() {
     release_display_lock
 }
 
-# Wine prefix in the build tree: no Mono or Gecko download, Wine's own fonts (MS Sans Serif,
-# Marlett for the caption buttons) in the prefix so that text metrics are the same on every
-# machine, and Wine draws its own window frames (there is no window manager on the private
-# display).
+# Wine prefix in the build tree, for 64-bit and 32-bit programs alike: no Mono or Gecko download,
+# Wine's own fonts (MS Sans Serif, Marlett for the caption buttons) in the prefix so that text
+# metrics are the same on every machine and in both builds, and Wine draws its own window frames
+# (there is no window manager on the private display). With wine32 installed, wineboot sets up the
+# 32-bit side too, which takes about two minutes under emulation. A prefix made before wine32 was
+# installed has no 32-bit side, and wineboot --update does not add one, so a prefix of ours without
+# one is made anew.
 prepare_wine_prefix() {
-    [ -f "$WINEPREFIX/.quorvel-ready" ] && return 0
-    log "creating the Wine prefix in $WINEPREFIX"
+    if [ -f "$WINEPREFIX/.quorvel-ready" ]; then
+        [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] && return 0
+        log "the Wine prefix in $WINEPREFIX runs no 32-bit program: making it anew"
+        /usr/lib/wine/wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
+    log "creating the Wine prefix in $WINEPREFIX for 64-bit and 32-bit programs (minutes)"
     mkdir -p "$WINEPREFIX"
     WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$WINE" wineboot -i >/dev/null 2>&1
     # The new prefix's own set-up must be over before anything is added to its registry.
