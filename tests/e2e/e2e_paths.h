@@ -2,6 +2,7 @@
 #ifndef QUORVEL_TESTS_E2E_E2E_PATHS_H
 #define QUORVEL_TESTS_E2E_E2E_PATHS_H
 
+#include <cstdlib>
 #include <string>
 
 inline std::string WindowsPath(std::string unixPath) {
@@ -11,8 +12,13 @@ inline std::string WindowsPath(std::string unixPath) {
     return "Z:" + unixPath;
 }
 
+// The build's own Quorvel.exe, unless QUORVEL_PROGRAM names another (a Unix or a Windows path):
+// the same tests then drive, say, the shipped 32-bit program unpacked from its archive.
 inline std::string QuorvelExe() {
-    return WindowsPath(QUORVEL_EXE);
+    const char* chosen = std::getenv("QUORVEL_PROGRAM");
+    if (chosen == nullptr || *chosen == '\0')
+        return WindowsPath(QUORVEL_EXE);
+    return *chosen == '/' ? WindowsPath(chosen) : chosen;
 }
 
 #endif
