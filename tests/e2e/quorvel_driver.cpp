@@ -3,6 +3,7 @@
 #include "res/resource_ids.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -14,10 +15,20 @@ void PumpMessages() {
     }
 }
 
+DWORD Patience() {
+    static const DWORD patience = [] {
+        const char* text = std::getenv("QUORVEL_E2E_PATIENCE");
+        unsigned long value = text ? std::strtoul(text, nullptr, 10) : 0;
+        return value > 0 ? static_cast<DWORD>(value) : DWORD{1};
+    }();
+    return patience;
+}
+
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD bound = timeoutMs * Patience();
     DWORD start = ::GetTickCount();
     while (!done()) {
-        if (::GetTickCount() - start > timeoutMs)
+        if (::GetTickCount() - start > bound)
             return done();
         PumpMessages();
         ::Sleep(5);
@@ -51,7 +62,7 @@ bool StartProgram(const std::string& exePath, PROCESS_INFORMATION& process) {
 QuorvelProcess::QuorvelProcess(const std::string& exePath) {
     if (!StartProgram(exePath, Process))
         return;
-    ::WaitForInputIdle(Process.hProcess, 10000);
+    ::WaitForInputIdle(Process.hProcess, 10000 * Patience());
     WaitUntil(
         [this] {
             HWND frame = ::FindWindowA("QuorvelFrame", "Quorvel");
@@ -86,7 +97,7 @@ std::string QuorvelProcess::Field(int id) const {
 }
 
 bool QuorvelProcess::WaitForExit(DWORD timeoutMs, DWORD* exitCode) {
-    if (::WaitForSingleObject(Process.hProcess, timeoutMs) != WAIT_OBJECT_0)
+    if (::WaitForSingleObject(Process.hProcess, timeoutMs * Patience()) != WAIT_OBJECT_0)
         return false;
     if (exitCode)
         ::GetExitCodeProcess(Process.hProcess, exitCode);
@@ -95,7 +106,6 @@ bool QuorvelProcess::WaitForExit(DWORD timeoutMs, DWORD* exitCode) {
 
 void QuorvelProcess::PressKey(WORD key, bool shift) {
     PressKeyIn(Frame, key, shift);
-    PumpFor(150); // let the program take the keys
 }
 
 namespace {
@@ -133,14 +143,36 @@ void ReleaseKey(WORD key) {
     SendInputs({KeyInput(key, KEYEVENTF_KEYUP)});
 }
 
+// Keys go to the focus of the program's thread, which it sets once it has taken the activation.
 bool Focus(HWND window) {
     ::SetForegroundWindow(window);
-    return WaitUntil([window] { return ::GetForegroundWindow() == window; }, 2000);
+    return WaitUntil([window] {
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        return ::GetForegroundWindow() == window &&
+               ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &thread) &&
+               thread.hwndActive == window;
+    });
 }
 
 void PressKeyIn(HWND window, WORD key, bool shift) {
     Focus(window);
     TypeKey(key, shift);
+    WaitUntilInputTaken(window);
+}
+
+// A thread takes its messages in a fixed order: sent, posted, input, then paint. So once the
+// program has painted a pixel invalidated after the input was queued, it has taken that input,
+// whatever its speed. The pixel is the top-left one of the innermost window there, which no child
+// covers.
+bool WaitUntilInputTaken(HWND window) {
+    HWND inner = window;
+    for (HWND child; (child = ::ChildWindowFromPointEx(inner, POINT{0, 0}, CWP_SKIPINVISIBLE)) &&
+                     child != inner;)
+        inner = child;
+    const RECT pixel{0, 0, 1, 1};
+    ::InvalidateRect(inner, &pixel, FALSE);
+    return WaitUntil([inner] { return !::GetUpdateRect(inner, nullptr, FALSE); });
 }
 
 namespace {
@@ -254,32 +286,27 @@ HCURSOR CurrentCursor() {
 } // namespace
 
 // The control chooses the cursor from where the previous move left the pointer (the system asks
-// for the cursor before it reports the move), so the cursor seen after a move tells about the point
-// before it. The scan therefore credits each look to the previous point, and ends with one more
-// move, back to the corner, to learn about its last point.
+// for the cursor before it reports the move). So the scan moves onto each point twice, waiting
+// each time until the About box has taken the move: the cursor then shows what the control made
+// of that very point.
 std::vector<POINT> FindLinkPoints(HWND about) {
     RECT body;
     ::GetWindowRect(::GetDlgItem(about, IDC_ABOUT_BODY), &body);
-    const POINT corner{body.left + 1, body.top + 1};
-    ::SetCursorPos(corner.x, corner.y);
-    PumpFor(50);
-    ::SetCursorPos(corner.x + 1, corner.y);
-    PumpFor(50);
-    const HCURSOR plain = CurrentCursor();
-
-    std::vector<POINT> grid;
-    for (LONG y = body.top + 3; y < body.bottom; y += 6) {
-        for (LONG x = body.left + 4; x < body.right; x += 8)
-            grid.push_back({x, y});
-    }
-    grid.push_back(corner);
+    auto visit = [about](POINT at) {
+        for (int time = 0; time < 2; ++time) {
+            ::SetCursorPos(at.x, at.y);
+            WaitUntilInputTaken(about);
+        }
+        return CurrentCursor();
+    };
+    const HCURSOR plain = visit({body.left + 1, body.top + 1});
 
     std::vector<POINT> links;
-    for (size_t i = 0; i < grid.size(); ++i) {
-        ::SetCursorPos(grid[i].x, grid[i].y);
-        PumpFor(10);
-        if (i > 0 && CurrentCursor() != plain)
-            links.push_back(grid[i - 1]);
+    for (LONG y = body.top + 3; y < body.bottom; y += 6) {
+        for (LONG x = body.left + 4; x < body.right; x += 8) {
+            if (visit({x, y}) != plain)
+                links.push_back({x, y});
+        }
     }
     return links;
 }

@@ -16,7 +16,13 @@
 
 // Dispatches the messages waiting for this thread, without waiting for more.
 void PumpMessages();
-// Pumps this thread's messages until `done` holds or `timeoutMs` passes; returns `done()`.
+// How many times longer than usual every wait and pause lasts: QUORVEL_E2E_PATIENCE, 1 when unset.
+// A program that runs emulated (the 32-bit one on a kernel without 32-bit support) answers that
+// much later, and a pause that lets the program fail to act must last that much longer to mean
+// anything.
+DWORD Patience();
+// Pumps this thread's messages until `done` holds or `timeoutMs` (times the patience) passes;
+// returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Pumps this thread's messages for `ms`, giving the other program time to act (or to fail to).
 inline void PumpFor(DWORD ms) {
@@ -39,8 +45,10 @@ public:
     HWND Control(int id) const { return ::GetDlgItem(Detector, id); }
     std::string Field(int id) const;
 
+    // Waits `timeoutMs` (times the patience) for the program to end.
     bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
-    // Gives the program the keyboard focus and types one key (press and release).
+    // Gives the program the keyboard focus, types one key (press and release) and waits until the
+    // program has taken it.
     void PressKey(WORD key, bool shift = false);
 
 private:
@@ -54,10 +62,12 @@ void TypeKey(WORD key, bool shift = false);
 // Presses `key` `presses` times without releasing it, as a held key repeats.
 void HoldKey(WORD key, int presses = 1);
 void ReleaseKey(WORD key);
-// Brings `window` to the foreground and waits until it is there.
+// Brings `window` to the foreground and waits until its program has taken the activation.
 bool Focus(HWND window);
-// Gives `window` the focus, then types `key`.
+// Gives `window` the focus, types `key` and waits until the program has taken it.
 void PressKeyIn(HWND window, WORD key, bool shift = false);
+// Waits until the program owning `window` has taken all the input queued for it so far.
+bool WaitUntilInputTaken(HWND window);
 
 using WindowTest = std::function<bool(HWND window, DWORD pid, const std::string& caption)>;
 // The first visible top-level window that passes `matches`, or null.
