@@ -49,13 +49,16 @@ TEST_F(DetectorTest, ReadoutShowsPositionComponentsHexAndSwatch) {
         EXPECT_EQ(std::to_string(GetBValue(colors[i])), Program.Field(IDC_BLUE));
         EXPECT_EQ(HexOf(colors[i]), Program.Field(IDC_HEX));
 
-        RECT swatch;
-        ::GetWindowRect(Program.Control(IDC_SAMPLE), &swatch);
-        HDC screen = ::GetDC(nullptr);
-        COLORREF shown =
-            ::GetPixel(screen, (swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2);
-        ::ReleaseDC(nullptr, screen);
-        EXPECT_EQ(HexOf(colors[i]), HexOf(shown)) << "swatch of patch " << i;
+        // The program's drawing reaches the screen on its own time, not with its fields.
+        POINT swatch = CentreOf(Program.Control(IDC_SAMPLE));
+        auto shown = [swatch] {
+            HDC screen = ::GetDC(nullptr);
+            COLORREF pixel = ::GetPixel(screen, swatch.x, swatch.y);
+            ::ReleaseDC(nullptr, screen);
+            return HexOf(pixel);
+        };
+        EXPECT_TRUE(WaitUntil([&] { return shown() == HexOf(colors[i]); }))
+            << "swatch of patch " << i << " shows " << shown();
     }
 }
 
