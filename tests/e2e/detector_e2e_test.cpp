@@ -129,6 +129,7 @@ TEST_P(DetectorClosingTest, EndsTheProgramWithStatusZero) {
 }
 
 const Closing Closings[] = {
+    {"ExitButton", [](const QuorvelProcess& p) { ClickAt(CentreOf(p.Control(IDOK))); }},
     {"Enter", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_RETURN); }},
     {"Escape", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_ESCAPE); }},
     {"CloseBox", [](const QuorvelProcess& p) { ClickAt(CloseBoxOf(p.GetFrame())); }},

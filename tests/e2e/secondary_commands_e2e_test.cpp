@@ -3,6 +3,7 @@
 #include "tests/e2e/quorvel_fixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,29 @@ TEST_F(SecondaryCommandsTest, AboutOpensCentredFromItsButtonAndOkClosesIt) {
     ClickAt(CentreOf(::GetDlgItem(about, IDOK)));
     ASSERT_TRUE(WaitUntilGone(about));
     ExpectReadoutFollows();
+}
+
+TEST_F(SecondaryCommandsTest, AboutBodyIsDrawnAndItsLinksShowTheHand) {
+    HWND about = OpenAbout(Program);
+    ASSERT_TRUE(about);
+    const std::vector<POINT> links = FindLinkPoints(about);
+    ASSERT_FALSE(links.empty()) << "no point of the About body shows the link hand";
+
+    // Where the hand shows, the column of the body holds the blue of a link: the web link above,
+    // the mail link below.
+    RECT body;
+    ::GetWindowRect(::GetDlgItem(about, IDC_ABOUT_BODY), &body);
+    HDC screen = ::GetDC(nullptr);
+    for (POINT link : {links.front(), links.back()}) {
+        bool blue = false;
+        for (LONG y = body.top; y < body.bottom && !blue; ++y)
+            blue = ::GetPixel(screen, link.x, y) == RGB(0, 0, 255);
+        EXPECT_TRUE(blue) << "no link drawn at x " << link.x;
+    }
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_GT(links.back().y, links.front().y) << "one link, not two";
+
+    EXPECT_TRUE(CloseWithOk(about));
 }
 
 TEST_F(SecondaryCommandsTest, EscapeClosesAbout) {
