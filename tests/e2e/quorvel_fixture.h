@@ -10,9 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The program a test drives. Each test starts its own, unless QUORVEL_E2E_ONE_START is set: then
+// the first test starts it and every later test of the run goes on with that one. A start of the
+// 32-bit program under emulation costs about a minute, so the 32-bit suite runs a chosen sequence
+// of tests on one start; each leaves the program live for the next, and the last may end it.
+inline QuorvelProcess& ProgramUnderTest(std::unique_ptr<QuorvelProcess>& own) {
+    if (std::getenv("QUORVEL_E2E_ONE_START") == nullptr) {
+        own = std::make_unique<QuorvelProcess>(QuorvelExe());
+        return *own;
+    }
+    static QuorvelProcess shared(QuorvelExe());
+    return shared;
+}
 
 class QuorvelFixture : public ::testing::Test {
 protected:
@@ -21,6 +36,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(Program.Started()) << QuorvelExe();
+        ASSERT_FALSE(Program.WaitForExit(0)) << "the program has ended";
         ASSERT_TRUE(ParkPointer(Program));
     }
 
@@ -33,7 +49,8 @@ protected:
 
     // The patches go up first, so that the program's first readout already sees them.
     PatchWindow Patches;
-    QuorvelProcess Program{QuorvelExe()};
+    std::unique_ptr<QuorvelProcess> OwnProgram;
+    QuorvelProcess& Program{ProgramUnderTest(OwnProgram)};
 };
 
 #endif
