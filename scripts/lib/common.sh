@@ -76,6 +76,16 @@ enable_32bit_programs() {
     return 1
 }
 
+# How many times longer the end-to-end tests wait for a 32-bit program (QUORVEL_E2E_PATIENCE):
+# emulated, it takes about a minute to start, and so does any 32-bit program it starts itself.
+patience_for_32bit() {
+    if grep -qsx enabled /proc/sys/fs/binfmt_misc/qemu-i386; then
+        echo 20
+    else
+        echo 1
+    fi
+}
+
 # configure_build DIR [cmake arguments...]
 configure_build() {
     local dir=$1
