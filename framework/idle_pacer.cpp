@@ -23,11 +23,10 @@ bool SamePlace(POINT a, POINT b) {
     return a.x == b.x && a.y == b.y;
 }
 
-// Returns at the first of: input for this thread, `event` set, `timeoutMs` passed. True for the
-// event.
-bool WaitForInputOrEvent(HANDLE event, DWORD timeoutMs) {
-    return ::MsgWaitForMultipleObjectsEx(1, &event, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
-           WAIT_OBJECT_0;
+// Returns at the first of: input for this thread, `event` set, `timeoutMs` passed; WAIT_OBJECT_0
+// for the event, WAIT_TIMEOUT for the time.
+DWORD WaitForInputOrEvent(HANDLE event, DWORD timeoutMs) {
+    return ::MsgWaitForMultipleObjectsEx(1, &event, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 void WaitForInput(DWORD timeoutMs) {
@@ -47,18 +46,26 @@ TIdlePacer::TIdlePacer() {
     }
 }
 
-// Until the frame period is learnt, the first pass of a busy spell, which follows a move at
-// rest, comes at once.
+// While the loop is busy, a pass that would read out a moved pointer comes at most once a frame;
+// one that finds the pointer where the last readout left it costs next to nothing and comes at
+// once, so that an isolated move is met within a few milliseconds. The first readout of a busy
+// spell, before the frame period is learnt, comes at once too. At rest every pass may come: the
+// pointer is not looked at here, since under Wine each look asks the X server.
 bool TIdlePacer::ReadyForPass() {
-    if (!Watch || !PacedByFrames)
+    if (!Watch || !PacedByFrames || !Busy())
         return true;
-    const double sinceLastPass = NowMs() - LastPassMs;
-    if (FramePeriodMs == 0 || sinceLastPass >= FramePeriodMs) {
-        LastPassMs = NowMs();
+    const POINT at = PointerPosition();
+    if (SamePlace(at, LastPosition))
         return true;
+    const double sinceLastReadout = NowMs() - LastReadoutMs;
+    if (FramePeriodMs > 0 && sinceLastReadout < FramePeriodMs) {
+        WaitForInput(static_cast<DWORD>(std::ceil(FramePeriodMs - sinceLastReadout)));
+        return false;
     }
-    WaitForInput(static_cast<DWORD>(std::ceil(FramePeriodMs - sinceLastPass)));
-    return false;
+    LastPosition = at;
+    LastPointerMove = ::GetTickCount64();
+    LastReadoutMs = NowMs();
+    return true;
 }
 
 void TIdlePacer::Wait() {
@@ -70,37 +77,37 @@ void TIdlePacer::Wait() {
         WaitByTimeout();
 }
 
-// Busy: the hook goes, and ReadyForPass spaces the passes. At rest: the hook is put in place
-// anew, and a move made before it was is not lost, since the position is looked at once more. A
-// move the hook did not see shows at the next pass as a changed position.
+// Busy: the hook goes, and the pointer is polled every few milliseconds (ReadyForPass spaces the
+// readouts). When the spell ends the hook is put in place anew, and a move made before it was is
+// not lost, since the position is looked at once more. Then the loop rests; a rest that ends
+// with the pointer moved and no call of the hook (a move it did not see) makes it busy again.
 void TIdlePacer::WaitByFrames() {
-    const POINT at = PointerPosition();
-    if (!SamePlace(at, LastPosition)) {
-        LastPosition = at;
-        LastPointerMove = ::GetTickCount64();
-    }
     if (Busy()) {
         if (Watching)
             Watch->Ignore();
         Watching = false;
         if (FramePeriodMs == 0)
-            FramePeriodMs = FramePeriodAt(at);
+            FramePeriodMs = FramePeriodAt(LastPosition);
+        WaitForInput(ActiveWaitMs);
         return;
     }
     FramePeriodMs = 0;
-    if (!Watching)
+    if (!Watching) {
         Watch->Watch();
-    Watching = true;
-    if (!SamePlace(PointerPosition(), LastPosition) || Rest())
+        Watching = true;
+        if (!SamePlace(PointerPosition(), LastPosition)) {
+            LastPointerMove = ::GetTickCount64();
+            return;
+        }
+    }
+    const DWORD rest = WaitForInputOrEvent(Watch->MovedEvent(), RestingWaitMs);
+    if (rest == WAIT_OBJECT_0 ||
+        (rest == WAIT_TIMEOUT && !SamePlace(PointerPosition(), LastPosition)))
         LastPointerMove = ::GetTickCount64();
 }
 
 void TIdlePacer::WaitByTimeout() {
-    const bool moved = Busy() ? WaitForInputOrEvent(Watch->MovedEvent(), ActiveWaitMs) : Rest();
-    if (moved)
+    const DWORD timeoutMs = Busy() ? ActiveWaitMs : RestingWaitMs;
+    if (WaitForInputOrEvent(Watch->MovedEvent(), timeoutMs) == WAIT_OBJECT_0)
         LastPointerMove = ::GetTickCount64();
-}
-
-bool TIdlePacer::Rest() {
-    return WaitForInputOrEvent(Watch->MovedEvent(), RestingWaitMs);
 }

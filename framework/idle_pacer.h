@@ -31,30 +31,30 @@ class TIdlePacer {
 public:
     TIdlePacer();
 
-    // Whether the idle hook may make a pass now. While the loop is busy a pass comes at most once
-    // a frame; before then this waits for input or the frame's end, and says no.
+    // Whether the idle hook may make a pass now. While the loop is busy a pass that meets a moved
+    // pointer comes at most once a frame; before then this waits for input or the frame's end,
+    // and says no.
     bool ReadyForPass();
-    // After a pass that asked for more idle time: returns at once while the loop is busy, or
-    // when input arrives or the pointer moves while it rests.
+    // After a pass that asked for more idle time: while the loop is busy, returns when input
+    // arrives or a few milliseconds have passed; while it rests, when input arrives, the pointer
+    // moves or a second has passed.
     void Wait();
 
     static constexpr DWORD RestingWaitMs = 1000;
     static constexpr ULONGLONG ActivePeriodMs = 500;
-    // The busy wait of the comparison build that passes regardless of frames.
+    // How often a busy loop looks at the pointer.
     static constexpr DWORD ActiveWaitMs = 4;
 
 private:
     bool Busy() const { return ::GetTickCount64() - LastPointerMove < ActivePeriodMs; }
     void WaitByFrames();
     void WaitByTimeout();
-    // Waits up to a second for input or a move the hook sees; true for the move.
-    bool Rest();
 
     std::unique_ptr<TPointerWatch> Watch;
     bool Watching = false;
     POINT LastPosition{};
     ULONGLONG LastPointerMove = 0;
-    double LastPassMs = 0;
+    double LastReadoutMs = 0;
     // The frame period for this busy spell; 0 until learnt, and again at each rest, since the
     // pointer may rest on another monitor.
     double FramePeriodMs = 0;

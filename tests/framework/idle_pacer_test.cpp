@@ -1,7 +1,8 @@
-// The pacer's rest ends at once for a move of the pointer and, where its hook misses a move (a
-// program setting the pointer, a hook the system dropped), at the end of the rest: either way the
-// loop is busy again. Under Wine a move over the bare desktop, where no program takes the X event,
-// reaches no low-level hook, which stands in for a dropped hook here.
+// The pacer: a still pointer rests the loop; a move the hook missed (a program setting the
+// pointer, a hook the system dropped) ends the rest at its end and the loop is busy again; a busy
+// loop reads out a moving pointer at most once a frame. Under Wine a move over the bare desktop,
+// where no program takes the X event, reaches no low-level hook, which stands in for a dropped
+// hook here.
 #include "framework/clock.h"
 #include "framework/display_refresh.h"
 #include "framework/idle_pacer.h"
@@ -17,8 +18,12 @@ namespace {
 
 constexpr POINT BareDesktop{1100, 950}; // no window of any test there
 
-ULONGLONG MillisecondsOfWait(TIdlePacer& pacer) {
+// One round of the message loop with no messages: a pass when the pacer allows one, then its
+// wait. The milliseconds it took.
+ULONGLONG MillisecondsOfRound(TIdlePacer& pacer) {
     const ULONGLONG start = ::GetTickCount64();
+    while (!pacer.ReadyForPass())
+        ;
     pacer.Wait();
     return ::GetTickCount64() - start;
 }
@@ -46,8 +51,8 @@ private:
 TEST(IdlePacer, AStillPointerRestsTheLoop) {
     ::SetCursorPos(BareDesktop.x, BareDesktop.y);
     TIdlePacer pacer;
-    pacer.Wait();
-    EXPECT_GE(MillisecondsOfWait(pacer), TIdlePacer::RestingWaitMs / 2);
+    MillisecondsOfRound(pacer);
+    EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
 }
 
 TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAndTheLoopIsBusyAgain) {
@@ -55,9 +60,9 @@ TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAndTheLoopIsBusyAgain) {
     TIdlePacer pacer;
     {
         UnseenMoves moves;
-        pacer.Wait();
+        MillisecondsOfRound(pacer);
     }
-    EXPECT_LT(MillisecondsOfWait(pacer), TIdlePacer::RestingWaitMs / 2);
+    EXPECT_LT(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
 }
 
 // A window of this process under the pointer, so that its moves reach the hook as this thread
