@@ -2,22 +2,24 @@
 // Spinning would burn a whole core for as long as the program is open, so between idle passes
 // the loop waits for input or a timeout instead.
 //
-// While the pointer has moved lately the loop is busy: it makes one pass per frame of the monitor
-// under the pointer, since a readout more often than the display shows frames costs without
-// showing anything more, and however fast the mouse reports, the pass after the pointer stops
-// comes within one frame. The busy passes poll the pointer's position. Once the pointer has
-// rested for half a second the loop waits up to a second, and a low-level mouse hook, on a thread
-// of its own (see pointer_watch.h), wakes it for the next move at once; the hook is in place only
-// while the loop rests, so a fast mouse does not pay for it. A move the hook did not see (a
-// program setting the pointer's position, or a hook the system dropped) shows at the end of that
-// wait as a pointer that moved; the loop is then busy again, and the next rest installs the hook
-// anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer cost 0.52 % of a core, the
-// Wine server's share included, with 200 ms rests, and 0.28 % with one-second rests, with no
-// change in how fast the readout follows a move.
+// While the pointer has moved lately the loop is busy: it looks at the pointer every few
+// milliseconds, and lets a pass that would read out a moved pointer come at most once per frame
+// of the monitor under the pointer, since a readout more often than the display shows frames
+// costs without showing anything more. However fast the mouse reports, the pass after the
+// pointer stops comes within one frame, and an isolated move is met within a few milliseconds.
+// Once the pointer has rested for half a second the loop waits up to a second, and a low-level
+// mouse hook, on a thread of its own (see pointer_watch.h), wakes it for the next move at once;
+// the hook is in place only while the loop rests, so a fast mouse does not pay for it. A move the
+// hook did not see (a program setting the pointer's position, or a hook the system dropped)
+// shows at the end of that wait as a pointer that moved; the loop is then busy again, and the
+// next rest installs the hook anew. Measured under Wine (docs/PERFORMANCE.md), a still pointer
+// cost 0.52 % of a core, the Wine server's share included, with 200 ms rests, and 0.28 % with
+// one-second rests, with no change in how fast the readout follows a move.
 //
 // Built with QUORVEL_LOOP_PACING=0 the loop spins as the idle hook asks; with
 // QUORVEL_READOUT_PER_FRAME=0 the hook stays in place and a busy loop passes every few
-// milliseconds, as it did before it was paced by frames. Both are for comparison.
+// milliseconds whether the pointer moved or not, as it did before it was paced by frames. Both
+// are for comparison.
 #ifndef QUORVEL_FRAMEWORK_IDLE_PACER_H
 #define QUORVEL_FRAMEWORK_IDLE_PACER_H
 
