@@ -2,13 +2,15 @@
 
 #include "framework/application.h"
 
+// FrameCount is declared before CurrentFrame, so the start frame is checked against the mended
+// count.
 TIconAnimation::TIconAnimation(TWindow* parent, int resourceId, UINT32 timerId, UINT32 interval,
                                UINT16 firstIconId, HINSTANCE iconModule, UINT32 frameCount,
                                UINT32 startFrame)
     : TStatic(parent, resourceId, 0, nullptr), TimerId(timerId), Interval(interval),
       FrameCount(frameCount ? frameCount : 1),
-      CurrentFrame(startFrame < frameCount && frameCount != 1 ? startFrame : 0),
-      FirstIconId(firstIconId), IconModule(iconModule) {}
+      CurrentFrame(startFrame < FrameCount ? startFrame : 0), FirstIconId(firstIconId),
+      IconModule(iconModule) {}
 
 // The first frame shows at once, even when the timer could not start.
 void TIconAnimation::SetupWindow() {
