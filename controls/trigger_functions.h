@@ -6,16 +6,12 @@
 #ifndef QUORVEL_CONTROLS_TRIGGER_FUNCTIONS_H
 #define QUORVEL_CONTROLS_TRIGGER_FUNCTIONS_H
 
-#include <windows.h>
+#include "hypertext/name_order.h"
 
 #include <map>
 #include <string>
 
 using TriggerFunction = void (*)();
-
-struct ltstr {
-    bool operator()(const char* a, const char* b) const { return ::lstrcmpA(a, b) < 0; }
-};
 
 using TTriggerFunctionMap = std::map<const char*, TriggerFunction, ltstr>;
 

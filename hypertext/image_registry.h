@@ -3,14 +3,9 @@
 // names that live as long as the process, such as string literals. This program registers none.
 #pragma once
 
-#include <windows.h>
+#include "hypertext/name_order.h"
 
 #include <cstdint>
 #include <map>
-
-// Case-sensitive order under the user's locale.
-struct ltstr {
-    bool operator()(const char* a, const char* b) const { return ::lstrcmpA(a, b) < 0; }
-};
 
 extern std::map<const char*, std::uint32_t, ltstr> ImageRegistry;
