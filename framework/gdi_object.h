@@ -4,21 +4,12 @@
 
 #include <windows.h>
 
-// How many GDI objects the class library's owners hold at this moment. Wine's GetGuiResources
-// counts nothing, so tests compare this before and after work that must give back all it makes.
-inline long GdiObjectsOwned = 0;
-
 template <class Handle> class TGdiObject {
 public:
-    explicit TGdiObject(Handle handle) : Object(handle) {
-        if (Object)
-            ++GdiObjectsOwned;
-    }
+    explicit TGdiObject(Handle handle) : Object(handle) {}
     ~TGdiObject() {
-        if (Object) {
+        if (Object)
             ::DeleteObject(Object);
-            --GdiObjectsOwned;
-        }
     }
     // Moving hands the handle over, so owners can live in containers.
     TGdiObject(TGdiObject&& other) noexcept : Object(other.Object) { other.Object = nullptr; }

@@ -2,6 +2,7 @@
 // refuses, with TXGdi, every file whose header or pixels would take GDI past the file's end.
 #include "framework/di_bitmap.h"
 #include "framework/gdi_exception.h"
+#include "tests/hypertext/gdi_ledger.h"
 #include "tests/hypertext/renderer_test_ids.h"
 #include "tests/hypertext/test_bitmap.h"
 
@@ -153,16 +154,20 @@ TEST(BitmapResource, PaletteColoursArrive) {
     ::DeleteDC(memory);
 }
 
+// While the object lives it holds its bitmap and nothing else: the screen DC the bitmap was made
+// for is already back.
 TEST(BitmapOwnership, TheBitmapIsReleasedWithTheObject) {
-    const long before = GdiObjectsOwned;
+    const GdiLedger gdi;
+    ASSERT_TRUE(gdi.Complete());
     HBITMAP handle;
     {
         const TDiBitmap bitmap(::GetModuleHandleA(nullptr), IDB_TEST_PALETTED);
         handle = bitmap.GetHandle();
-        EXPECT_EQ(GdiObjectsOwned, before + 1);
+        EXPECT_EQ(gdi.Outstanding(), 1u);
         EXPECT_EQ(::GetObjectType(handle), static_cast<DWORD>(OBJ_BITMAP));
     }
-    EXPECT_EQ(GdiObjectsOwned, before);
+    EXPECT_GE(gdi.Made(), 1u);
+    EXPECT_EQ(gdi.Outstanding(), 0u);
     EXPECT_EQ(::GetObjectType(handle), 0u);
 }
 

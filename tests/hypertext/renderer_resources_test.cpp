@@ -1,8 +1,9 @@
 // A thousand drawings of a document with every kind of element leave the GDI objects and the heap
-// as they found them. Wine's GetGuiResources reports no GDI objects at all, so the count comes
-// from the class library's owners (GdiObjectsOwned); the heap is counted by replacing the global
+// as they found them. Wine's GetGuiResources reports no GDI objects at all, so a ledger of the
+// calls that make and release them keeps the count; the heap is counted by replacing the global
 // allocation functions in this test program.
 #include "tests/hypertext/drawing_probe.h"
+#include "tests/hypertext/gdi_ledger.h"
 #include "tests/hypertext/test_bitmap.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +58,25 @@ TEST(Resources, AThousandDrawingsGiveBackWhatTheyTake) {
         "\"> <IMG SRC=#none> <IMG SRC=\"\"> <P><OL><LI>tail";
     WinHyperText document(markup);
     document.AreaWidth = 200;
+    const std::size_t fonts = RecordDrawing(document).FontsCreated.size();
     Canvas canvas(300, 200, RGB(255, 255, 255));
     const HGDIOBJ font = ::GetCurrentObject(canvas.Dc(), OBJ_FONT);
-    const long gdiBefore = GdiObjectsOwned;
     document.Draw(canvas.Dc(), {0, 0}); // the lists keep their blocks from here on
+    std::size_t perDrawing = 0;
+    {
+        const GdiLedger one;
+        ASSERT_TRUE(one.Complete());
+        document.Draw(canvas.Dc(), {0, 0});
+        perDrawing = one.Made();
+    }
+    EXPECT_GE(perDrawing, fonts + 2) << "the fonts, the picture's bitmap and its memory DC";
     const long heapBefore = LiveAllocations;
+    const GdiLedger gdi;
     for (int i = 0; i < 1000; ++i)
         document.Draw(canvas.Dc(), {0, 0});
-    EXPECT_EQ(GdiObjectsOwned, gdiBefore);
     EXPECT_EQ(LiveAllocations, heapBefore);
+    EXPECT_EQ(gdi.Made(), 1000 * perDrawing);
+    EXPECT_EQ(gdi.Outstanding(), 0u);
     EXPECT_EQ(::GetCurrentObject(canvas.Dc(), OBJ_FONT), font);
     EXPECT_EQ(document.Links.size(), 1u);
 }
