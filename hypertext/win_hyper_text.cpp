@@ -32,8 +32,13 @@ bool Fits(int areaWidth, LONG x, LONG width) {
 class WinHyperText::DrawingScope {
 public:
     DrawingScope(WinHyperText& document, TDC& dc, LOGFONTA& font)
-        : Document(document), Dc(dc), PreviousFont(document.BeginDrawing(dc, font)) {}
-    ~DrawingScope() { Document.EndDrawing(Dc, PreviousFont); }
+        : Document(document), Dc(dc), PreviousFont(document.BeginDrawing(dc, font)) {
+        Document.Drawing = true;
+    }
+    ~DrawingScope() {
+        Document.EndDrawing(Dc, PreviousFont);
+        Document.Drawing = false;
+    }
     DrawingScope(const DrawingScope&) = delete;
     DrawingScope& operator=(const DrawingScope&) = delete;
 
@@ -43,7 +48,12 @@ private:
     HGDIOBJ PreviousFont;
 };
 
+// The diagnostic box of a font pop runs a message loop, and a repaint of the same control from
+// there (the user drags the box over it) would start a second drawing on this object, whose end
+// would empty the first one's font stack under it. That second call draws nothing.
 void WinHyperText::Draw(TDC& dc, POINT start) {
+    if (Drawing)
+        return;
     ExitOnOutOfMemory([&] {
         POINT pen{start.x + MarginInset, start.y};
         const int left = pen.x;

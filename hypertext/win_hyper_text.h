@@ -41,7 +41,8 @@ public:
 
     // Paints the document with its first line's top at `start`, its left margin 5 pixels to the
     // right of it. Leaves the DC's font as it was, its background mode TRANSPARENT and its text
-    // alignment TA_BASELINE.
+    // alignment TA_BASELINE. A call made while a drawing of this object is under way draws
+    // nothing: see Draw.
     void Draw(TDC& dc, POINT start);
 
     static bool IsFontStartTag(const HyperTextTag& tag);
@@ -72,4 +73,6 @@ private:
     void ActOnTag(TDC& dc, const HyperTextTag& tag, LOGFONTA& font, POINT& pen, int left);
     POINT DrawTextRun(TDC& dc, std::string_view stretch, POINT pen, int left) const;
     void DrawImage(TDC& dc, POINT& pen, const HyperTextImageTag& tag) const;
+
+    bool Drawing = false;
 };

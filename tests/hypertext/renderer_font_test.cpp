@@ -158,6 +158,66 @@ TEST(DeviceContext, FontRestoredTransparentAndBaselineAligned) {
     EXPECT_TRUE(document.FontStack.empty());
 }
 
+// A DC that takes no font makes every pop find another font than the one it popped, so the
+// drawing shows its diagnostic box and waits in the box's message loop. A thread timer runs in
+// that loop: at the first box it draws the same document again, as a repaint of its control
+// would, and it closes every box.
+struct Reentry {
+    WinHyperText* Document;
+    Canvas* Inner;
+    bool Entered;
+    std::string BoxText;
+};
+Reentry Again{};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+    char name[16] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    if (std::string(name) != "#32770")
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+void CALLBACK DrawAgainAndCloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr)
+        return;
+    if (!Again.Entered) {
+        Again.Entered = true;
+        Again.Document->Draw(Again.Inner->Dc(), {0, 0});
+        char text[64] = {};
+        ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        Again.BoxText = text;
+    }
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST(Reentry, ADrawingEnteredAgainWhileItsBoxIsUpDrawsNothing) {
+    WinHyperText document("<B>a</B><A HREF=x>b</A>");
+    document.AreaWidth = 1000;
+    Canvas inner(100, 40, RGB(255, 255, 255));
+    Again = {&document, &inner, false, {}};
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, DrawAgainAndCloseTheBox);
+    TDC noFonts(nullptr);
+    document.Draw(noFonts, {0, 0});
+    ::KillTimer(nullptr, timer);
+
+    ASSERT_TRUE(Again.Entered) << "the box never came up";
+    EXPECT_EQ(Again.BoxText, "prevFont != prevFont2");
+    for (int y = 0; y < inner.Height; ++y) {
+        for (int x = 0; x < inner.Width; ++x)
+            ASSERT_EQ(inner.Pixel(x, y), RGB(255, 255, 255)) << x << "," << y;
+    }
+    EXPECT_TRUE(document.FontStack.empty());
+    EXPECT_EQ(document.Links.size(), 1u) << "the first drawing went on to its end";
+
+    document.Draw(inner.Dc(), {0, 0});
+    EXPECT_EQ(document.Links.size(), 1u);
+    EXPECT_TRUE(document.FontStack.empty());
+}
+
 // Colours by pixels. Lines stand two line heights apart so that underlines and descenders of one
 // never reach into the band read for the next; the canvas is grey so that a painted white
 // background would show too.
