@@ -32,11 +32,11 @@ public:
     bool PatBlt(const RECT& r, DWORD rop) {
         return ::PatBlt(Handle, r.left, r.top, r.right - r.left, r.bottom - r.top, rop);
     }
-    bool StretchBlt(const RECT& dest, const TDC& source, const RECT& sourceRect, DWORD rop) {
-        return ::StretchBlt(Handle, dest.left, dest.top, dest.right - dest.left,
-                            dest.bottom - dest.top, source.Handle, sourceRect.left, sourceRect.top,
-                            sourceRect.right - sourceRect.left, sourceRect.bottom - sourceRect.top,
-                            rop);
+    // Origins and sizes, as GDI takes them: a rectangle's edges could lie further apart than a
+    // size can say.
+    bool StretchBlt(POINT at, SIZE size, const TDC& source, POINT from, SIZE fromSize, DWORD rop) {
+        return ::StretchBlt(Handle, at.x, at.y, size.cx, size.cy, source.Handle, from.x, from.y,
+                            fromSize.cx, fromSize.cy, rop);
     }
 
 protected:

@@ -8,6 +8,7 @@
 // 5 + 14 = 19 would end at 19 + 12 + 5 = 36 <= 60, so it stays on the line.
 #include "hypertext/win_hyper_text.h"
 
+#include "hypertext/clamped_sum.h"
 #include "hypertext/keywords.h"
 #include "hypertext/out_of_memory.h"
 
@@ -24,6 +25,17 @@ int LineHeight(const TDC& dc) {
 
 bool Fits(int areaWidth, LONG x, LONG width) {
     return static_cast<long long>(x) + width + MarginInset <= areaWidth;
+}
+
+// Down by the line height of the font selected now, back to the left margin.
+void BreakLine(const TDC& dc, POINT& pen, int left) {
+    pen.y = ClampedSum(pen.y, LineHeight(dc));
+    pen.x = left;
+}
+
+// The next tab stop strictly right of x, the stops lying every TabSpacing pixels from `left`.
+LONG NextTabStop(LONG x, int left) {
+    return ClampToLong(((static_cast<long long>(x) - left) / TabSpacing + 1) * TabSpacing + left);
 }
 
 } // namespace
@@ -55,7 +67,7 @@ void WinHyperText::Draw(TDC& dc, POINT start) {
     if (Drawing)
         return;
     ExitOnOutOfMemory([&] {
-        POINT pen{start.x + MarginInset, start.y};
+        POINT pen{ClampedSum(start.x, MarginInset), start.y};
         const int left = pen.x;
         LOGFONTA font{};
         const DrawingScope drawing(*this, dc, font);
@@ -63,15 +75,16 @@ void WinHyperText::Draw(TDC& dc, POINT start) {
         ApplyTopColors(dc);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextAlign(TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
-        pen.y += LineHeight(dc);
+        pen.y = ClampedSum(pen.y, LineHeight(dc));
         pen = DrawTextRun(dc, LeadingRun(), pen, left);
         for (const HyperTextTag* tag = Tags; tag != nullptr; tag = tag->Next) {
             ActOnTag(dc, *tag, font, pen, left);
             const LONG linkLeft = pen.x;
-            const LONG linkBottom = pen.y + LinkDescent;
+            const LONG linkBottom = ClampedSum(pen.y, LinkDescent);
             pen = DrawTextRun(dc, RunAfter(*tag), pen, left);
             if (tag->Type == HTK_A) {
-                const RECT area{linkLeft, linkBottom - LineHeight(dc), pen.x, linkBottom};
+                const LONG linkTop = ClampedSum(linkBottom, -LineHeight(dc));
+                const RECT area{linkLeft, linkTop, pen.x, linkBottom};
                 Links.push_back({area, static_cast<const HyperTextAnchorStartTag*>(tag)});
             }
         }
@@ -82,11 +95,10 @@ void WinHyperText::ActOnTag(TDC& dc, const HyperTextTag& tag, LOGFONTA& font, PO
                             int left) {
     switch (tag.Type) {
     case HTK_BR:
-        pen.y += LineHeight(dc);
-        pen.x = left;
+        BreakLine(dc, pen, left);
         break;
-    case HTK_TAB: // the next stop strictly right of the pen
-        pen.x = ((pen.x - left) / TabSpacing + 1) * TabSpacing + left;
+    case HTK_TAB:
+        pen.x = NextTabStop(pen.x, left);
         break;
     case HTK_IMG:
         DrawImage(dc, pen, static_cast<const HyperTextImageTag&>(tag));
@@ -95,7 +107,7 @@ void WinHyperText::ActOnTag(TDC& dc, const HyperTextTag& tag, LOGFONTA& font, PO
         const int code = static_cast<const HyperTextSpecialCharTag&>(tag).Code;
         const char byte = static_cast<char>(code & 0xFF);
         dc.TextOut(pen.x, pen.y, &byte, 1);
-        pen.x += dc.GetTextExtent(&byte, 1).cx;
+        pen.x = ClampedSum(pen.x, dc.GetTextExtent(&byte, 1).cx);
         break;
     }
     default:
@@ -113,12 +125,10 @@ POINT WinHyperText::DrawTextRun(TDC& dc, std::string_view stretch, POINT pen, in
         const char* const piece = stretch.data() + start;
         const int length = static_cast<int>(i - start + 1);
         const LONG width = dc.GetTextExtent(piece, length).cx;
-        if (!Fits(AreaWidth, pen.x, width)) {
-            pen.y += LineHeight(dc);
-            pen.x = left;
-        }
+        if (!Fits(AreaWidth, pen.x, width))
+            BreakLine(dc, pen, left);
         dc.TextOut(pen.x, pen.y, piece, length);
-        pen.x += width;
+        pen.x = ClampedSum(pen.x, width);
         start = i + 1;
     }
     return pen;

@@ -6,6 +6,7 @@
 #include "hypertext/win_hyper_text.h"
 
 #include "framework/diagnostic_box.h"
+#include "hypertext/clamped_sum.h"
 #include "hypertext/keywords.h"
 
 #include <algorithm>
@@ -20,13 +21,10 @@ namespace {
 constexpr long double TwoThirds = 2.0 / 3.0;
 constexpr long double OneAndAHalf = 1.5;
 
-LONG ClampToLong(long double value) {
-    return static_cast<LONG>(std::clamp<long double>(value, LONG_MIN, LONG_MAX));
-}
-
 // Truncated toward zero, as the conversion to an integer does.
 LONG Scale(LONG value, long double factor) {
-    return ClampToLong(static_cast<long double>(value) * factor);
+    const long double scaled = static_cast<long double>(value) * factor;
+    return static_cast<LONG>(std::clamp<long double>(scaled, LONG_MIN, LONG_MAX));
 }
 
 void ScaleFont(LOGFONTA& font, long double factor) {
@@ -53,7 +51,7 @@ void ApplyScriptStep(int type, LOGFONTA& font, POINT& pen, LONG quarter) {
     for (const ScriptStep& step : ScriptSteps) {
         if (step.Type == type) {
             ScaleFont(font, step.Factor);
-            pen.y += step.QuartersDown * quarter;
+            pen.y = ClampedSum(pen.y, static_cast<long long>(step.QuartersDown) * quarter);
         }
     }
 }
@@ -93,10 +91,10 @@ void ApplySize(LOGFONTA& font, const HTSize& size) {
         font.lfHeight = size.Value;
         break;
     case HTSIZE_PLUS:
-        font.lfHeight = ClampToLong(static_cast<long double>(font.lfHeight) + size.Value);
+        font.lfHeight = ClampedSum(font.lfHeight, size.Value);
         break;
     case HTSIZE_MINUS:
-        font.lfHeight = ClampToLong(static_cast<long double>(font.lfHeight) - size.Value);
+        font.lfHeight = ClampedSum(font.lfHeight, -static_cast<long long>(size.Value));
         break;
     default:
         break;

@@ -13,8 +13,11 @@
 #include "framework/di_bitmap.h"
 #include "framework/gdi_exception.h"
 #include "framework/memory_dc.h"
+#include "hypertext/clamped_sum.h"
 #include "hypertext/image_registry.h"
 
+#include <algorithm>
+#include <climits>
 #include <new>
 
 namespace {
@@ -22,34 +25,42 @@ namespace {
 constexpr char ImageErrorText[] = "<< IMAGE ERROR! >>";
 constexpr int PictureDescent = 2; // the picture's bottom edge below the baseline
 
+// Where the picture goes and what part of the bitmap it shows, as origins and sizes.
 struct PictureGeometry {
-    RECT Destination;
-    RECT Source;
+    POINT At;
+    SIZE Drawn;
+    POINT From;
+    SIZE Taken;
 };
+
+// GDI mirrors a picture drawn or taken with a negative size by negating the size, which LONG_MIN
+// does not survive (Wine divides by zero on it), so a size stops one short of it.
+LONG Mirrorable(LONG size) {
+    return std::max(size, -LONG_MAX);
+}
 
 // One axis of the picture, as the tag's attributes ask ("given" means not -1): the source runs
 // from the SUB offset to the bitmap's edge unless the SUB size is given; the drawn size is the
 // given size, else the given SUB size, else the bitmap's.
 struct Span {
-    int Drawn;
-    int Source;
+    LONG Drawn;
+    LONG Source;
 };
 
 Span ResolveAxis(int bitmapExtent, int subOffset, int givenSize, int givenSubSize) {
-    Span span{bitmapExtent, bitmapExtent - subOffset};
+    Span span{bitmapExtent, ClampedSum(bitmapExtent, -static_cast<long long>(subOffset))};
     if (givenSubSize != -1)
         span = {givenSubSize, givenSubSize};
     if (givenSize != -1)
         span.Drawn = givenSize;
-    return span;
+    return {Mirrorable(span.Drawn), Mirrorable(span.Source)};
 }
 
 PictureGeometry PlacePicture(const HyperTextImageTag& tag, int width, int height, POINT pen) {
     const Span x = ResolveAxis(width, tag.SubX, tag.Width, tag.SubWidth);
     const Span y = ResolveAxis(height, tag.SubY, tag.Height, tag.SubHeight);
-    const LONG top = pen.y - y.Drawn + PictureDescent;
-    return {{pen.x, top, pen.x + x.Drawn, top + y.Drawn},
-            {tag.SubX, tag.SubY, tag.SubX + x.Source, tag.SubY + y.Source}};
+    const LONG top = ClampedSum(pen.y, PictureDescent - static_cast<long long>(y.Drawn));
+    return {{pen.x, top}, {x.Drawn, y.Drawn}, {tag.SubX, tag.SubY}, {x.Source, y.Source}};
 }
 
 // An unregistered name gives 0, which names no resource; the lookup adds nothing.
@@ -72,8 +83,8 @@ void WinHyperText::DrawImage(TDC& dc, POINT& pen, const HyperTextImageTag& tag) 
         TMemoryDC memory(dc);
         const TSelectObject selected(memory, bitmap.GetHandle());
         const PictureGeometry geometry = PlacePicture(tag, bitmap.Width(), bitmap.Height(), pen);
-        dc.StretchBlt(geometry.Destination, memory, geometry.Source, SRCCOPY);
-        pen.x = geometry.Destination.right;
+        dc.StretchBlt(geometry.At, geometry.Drawn, memory, geometry.From, geometry.Taken, SRCCOPY);
+        pen.x = ClampedSum(pen.x, geometry.Drawn.cx);
     } catch (const TXGdi&) {
         dc.TextOut(pen.x, pen.y, ImageErrorText, sizeof ImageErrorText - 1);
     } catch (const std::bad_alloc&) {

@@ -55,8 +55,8 @@ public:
         }
         case EMR_STRETCHBLT: {
             const auto& r = reinterpret_cast<const EMRSTRETCHBLT&>(record);
-            Result.Blits.push_back({{r.xDest, r.yDest, r.xDest + r.cxDest, r.yDest + r.cyDest},
-                                    {r.xSrc, r.ySrc, r.xSrc + r.cxSrc, r.ySrc + r.cySrc}});
+            Result.Blits.push_back(
+                {{r.xDest, r.yDest}, {r.cxDest, r.cyDest}, {r.xSrc, r.ySrc}, {r.cxSrc, r.cySrc}});
             break;
         }
         default:

@@ -22,8 +22,10 @@ struct RecordedText {
 };
 
 struct RecordedBlit {
-    RECT Destination;
-    RECT Source;
+    POINT At;
+    SIZE Drawn;
+    POINT From;
+    SIZE Taken;
 };
 
 struct Recording {
