@@ -8,8 +8,8 @@
 #include "framework/dc.h"
 #include "framework/gdi_exception.h"
 
+#include <cstdint>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -29,8 +29,8 @@ private:
     HANDLE Handle;
 };
 
-// The whole file. A bitmap file states its sizes in 32 bits, so one of 4 GiB or more is no
-// bitmap; a smaller one that memory cannot hold raises std::bad_alloc.
+// The whole file. One larger than a bitmap can be or a buffer can hold is refused before anything
+// is allocated; a smaller one that memory cannot hold raises std::bad_alloc.
 std::vector<BYTE> ReadWholeFile(const char* fileName) {
     const TFileHandle file(::CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -40,9 +40,10 @@ std::vector<BYTE> ReadWholeFile(const char* fileName) {
     // A device or pipe named as a picture could block the drawing forever.
     if (::GetFileType(file) != FILE_TYPE_DISK)
         throw TXGdi("not a file");
-    if (size.QuadPart > std::numeric_limits<DWORD>::max())
+    std::vector<BYTE> bytes;
+    if (!IsReadableBitmapFileSize(static_cast<std::uint64_t>(size.QuadPart), bytes.max_size()))
         throw TXGdi("file too large for a bitmap");
-    std::vector<BYTE> bytes(static_cast<std::size_t>(size.QuadPart));
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
     DWORD read = 0;
     if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
         read != bytes.size())

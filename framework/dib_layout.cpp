@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -103,4 +104,8 @@ TDibLayout CheckBitmapFile(const BYTE* data, std::size_t size) {
     if (file.bfOffBits < FileHeaderSize + InfoHeaderSize)
         Reject("pixels overlap the header");
     return CheckFrom(data, size, FileHeaderSize, file.bfOffBits - FileHeaderSize);
+}
+
+bool IsReadableBitmapFileSize(std::uint64_t fileSize, std::uint64_t bufferLimit) {
+    return fileSize <= std::numeric_limits<std::uint32_t>::max() && fileSize <= bufferLimit;
 }

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 
 struct TDibLayout {
     std::size_t InfoOffset; // the BITMAPINFO: header, masks, colour table
@@ -17,5 +18,10 @@ struct TDibLayout {
 
 TDibLayout CheckPackedDib(const BYTE* data, std::size_t size);
 TDibLayout CheckBitmapFile(const BYTE* data, std::size_t size);
+
+// Whether a file of `fileSize` bytes may be read whole as a bitmap into a buffer that holds at
+// most `bufferLimit` bytes. A bitmap file states its sizes in 32 bits, so one of 4 GiB or more is
+// no bitmap; in the 32-bit build no buffer reaches 2 GiB.
+bool IsReadableBitmapFileSize(std::uint64_t fileSize, std::uint64_t bufferLimit);
 
 #endif

@@ -1,6 +1,7 @@
 // The class library's bitmap reader: what it accepts from files and resources, and that it
 // refuses, with TXGdi, every file whose header or pixels would take GDI past the file's end.
 #include "framework/di_bitmap.h"
+#include "framework/dib_layout.h"
 #include "framework/gdi_exception.h"
 #include "tests/hypertext/gdi_ledger.h"
 #include "tests/hypertext/renderer_test_ids.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -123,6 +125,27 @@ TEST(BitmapFile, EveryTruncationIsRefused) {
         const TempFile file(std::vector<BYTE>(whole.begin(), whole.begin() + keep));
         EXPECT_THROW(TDiBitmap(file.Path().c_str()), TXGdi) << keep << " bytes";
     }
+}
+
+// What a buffer holds in each build: the 32-bit build's stop below 2 GiB, the 64-bit build's far
+// beyond the 4 GiB that a bitmap file can state.
+constexpr std::uint64_t BufferLimit32 = 0x7FFFFFFF;
+constexpr std::uint64_t BufferLimit64 = 0x7FFFFFFFFFFFFFFF;
+
+TEST(BitmapFile, SizesNoBufferOrBitmapHoldsAreRefused) {
+    EXPECT_EQ(std::vector<BYTE>().max_size(), sizeof(void*) == 4 ? BufferLimit32 : BufferLimit64);
+    const struct {
+        std::uint64_t Size;
+        std::uint64_t BufferLimit;
+        bool Readable;
+    } cases[] = {
+        {0x7FFFFFFF, BufferLimit32, true},   {0x80000000, BufferLimit32, false},
+        {0xFFFFFFFF, BufferLimit32, false},  {0xFFFFFFFF, BufferLimit64, true},
+        {0x100000000, BufferLimit64, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsReadableBitmapFileSize(c.Size, c.BufferLimit), c.Readable)
+            << std::hex << c.Size << " into " << c.BufferLimit;
 }
 
 TEST(BitmapFile, MissingFileAndDirectoryAreRefused) {
