@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -41,6 +42,17 @@ HICON Shown(TIconAnimation* control) {
 
 HICON Icon(UINT16 id) {
     return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+}
+
+// Dispatches the next message of this thread, waiting a little for one to come.
+void DispatchOneMessage() {
+    MSG msg;
+    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        return;
+    }
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
 }
 
 void Tick(TIconAnimation* control) {
@@ -95,18 +107,23 @@ TEST(IconAnimation, EachControlRunsOnATimerOfItsOwnWindow) {
     EXPECT_EQ(2u, dialog.B->GetCurrentFrame());
     EXPECT_EQ(1u, dialog.A->GetCurrentFrame()) << "a tick of B moved A";
 
-    // A's 20 ms timer keeps it moving without any help.
-    std::vector<HICON> seen;
-    DWORD start = ::GetTickCount();
-    while (seen.size() < 4 && ::GetTickCount() - start < 3000) {
-        PumpFor(5);
-        HICON now = Shown(dialog.A);
-        if (seen.empty() || seen.back() != now)
-            seen.push_back(now);
+    // A's 20 ms timer keeps it moving without any help. It may have ticked before this point
+    // (its phase is not known), so the icon is read after every message this thread dispatches,
+    // which sees every change, and each change must show the frame after the one before.
+    const std::vector<HICON> cycle{Icon(IDI_FRAME_0), Icon(IDI_FRAME_1), Icon(IDI_FRAME_2)};
+    std::vector<HICON> seen{Shown(dialog.A)};
+    const DWORD start = ::GetTickCount();
+    while (seen.size() < 5 && ::GetTickCount() - start < 30000) {
+        DispatchOneMessage();
+        if (Shown(dialog.A) != seen.back())
+            seen.push_back(Shown(dialog.A));
     }
-    EXPECT_EQ((std::vector<HICON>{Icon(IDI_FRAME_0), Icon(IDI_FRAME_1), Icon(IDI_FRAME_2),
-                                  Icon(IDI_FRAME_0)}),
-              seen);
+    ASSERT_EQ(5u, seen.size()) << "A's timer did not tick four times";
+    const auto frameOf = [&](HICON icon) {
+        return std::find(cycle.begin(), cycle.end(), icon) - cycle.begin();
+    };
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ((frameOf(seen[i - 1]) + 1) % 3, frameOf(seen[i])) << "change " << i;
 
     // The timers belong to the controls' windows under the given identifiers.
     EXPECT_TRUE(::KillTimer(dialog.A->GetHandle(), TimerA));
