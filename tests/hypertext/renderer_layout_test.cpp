@@ -1,7 +1,9 @@
 // Where the renderer puts text and link areas. Each drawing is recorded in a metafile; expected
-// positions are worked out from widths measured in the base font the recording shows, so the
+// positions are worked out from widths measured in the base font the recording shows, or in that
+// font made SizeStep pixels taller when the case's text stands inside such a FONT tag, so the
 // cases hold for whatever font the system supplies. A piece is expected at
-// start.x + 5 + TabX + width(Before) on baseline start.y + (Line + 1) * height("H").
+// start.x + 5 + TabX + width(Before) on baseline start.y + height("H" in the base font) +
+// Line * height("H" in the font measured in): the first baseline always comes from the base font.
 #include "tests/hypertext/drawing_probe.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ struct LayoutCase {
     std::vector<ExpectedPiece> Pieces;
     std::vector<ExpectedLink> Links = {};
     POINT Start = {0, 0};
+    LONG SizeStep = 0;
 };
 
 const LayoutCase LayoutCases[] = {
@@ -111,6 +114,31 @@ const LayoutCase LayoutCases[] = {
      {{"ab", 0, ""}, {"cd", 1, ""}},
      {{0, "", "ab", "x"}},
      {20, 30}},
+    // Inside a taller font, breaks advance by its height and a link area is as high as it.
+    {"BreakInsideATallerFontAdvancesByItsHeight",
+     "<FONT SIZE=+6>ab<BR>cd",
+     nullptr,
+     1000,
+     {{"ab", 0, ""}, {"cd", 1, ""}},
+     {},
+     {0, 0},
+     6},
+    {"WrapInsideATallerFontAdvancesByItsHeight",
+     "<FONT SIZE=+6>ab cd",
+     "ab cd",
+     -1,
+     {{"ab ", 0, ""}, {"cd", 1, ""}},
+     {},
+     {0, 0},
+     6},
+    {"LinkInsideATallerFontIsAsHighAsIt",
+     "<FONT SIZE=+6>ab<BR><A HREF=x>cd</A>",
+     nullptr,
+     1000,
+     {{"ab", 0, ""}, {"cd", 1, ""}},
+     {{1, "", "cd", "x"}},
+     {0, 0},
+     6},
 };
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
@@ -121,10 +149,16 @@ TEST_P(Layout, PiecesAndLinksLandWhereMeasured) {
     const Recording probe = RecordDrawing(document, {0, 0});
     ASSERT_FALSE(probe.FontsCreated.empty());
     const LOGFONTW base = probe.FontsCreated.front();
-    const auto width = [&](const char* text) { return MeasureText(base, text).cx; };
-    const int lineHeight = MeasureText(base, "H").cy;
+    LOGFONTW measured = base;
+    measured.lfHeight += c.SizeStep;
+    const auto width = [&](const char* text) { return MeasureText(measured, text).cx; };
+    const int firstLine = MeasureText(base, "H").cy;
+    const int lineHeight = MeasureText(measured, "H").cy;
+    if (c.SizeStep != 0) {
+        ASSERT_NE(lineHeight, firstLine) << "the taller font must have another line height";
+    }
     const int left = c.Start.x + 5;
-    const auto baseline = [&](int line) { return c.Start.y + (line + 1) * lineHeight; };
+    const auto baseline = [&](int line) { return c.Start.y + firstLine + line * lineHeight; };
 
     document.AreaWidth = c.Fit != nullptr ? 10 + width(c.Fit) + c.Delta : c.Delta;
     const Recording drawn = RecordDrawing(document, c.Start);
