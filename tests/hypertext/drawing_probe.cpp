@@ -40,6 +40,9 @@ public:
         case EMR_SETTEXTCOLOR:
             TextColor = reinterpret_cast<const EMRSETTEXTCOLOR&>(record).crColor;
             break;
+        case EMR_SETBKCOLOR:
+            Background = reinterpret_cast<const EMRSETBKCOLOR&>(record).crColor;
+            break;
         case EMR_EXTTEXTOUTW: {
             const auto& r = reinterpret_cast<const EMREXTTEXTOUTW&>(record);
             const auto* text = reinterpret_cast<const WCHAR*>(
@@ -69,13 +72,14 @@ public:
 private:
     void AddText(std::string text, const EMRTEXT& where) {
         const POINT at{where.ptlReference.x, where.ptlReference.y};
-        Result.Texts.push_back({std::move(text), at, CurrentFont, TextColor});
+        Result.Texts.push_back({std::move(text), at, CurrentFont, TextColor, Background});
     }
 
     std::map<DWORD, LOGFONTW> Fonts;
     std::map<DWORD, bool> LiveFonts;
     LOGFONTW CurrentFont{};
     COLORREF TextColor = RGB(0, 0, 0);
+    COLORREF Background = CLR_INVALID; // until the drawing sets one
 };
 
 int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM reader) {

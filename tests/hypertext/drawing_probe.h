@@ -1,7 +1,7 @@
 // Two ways for the renderer tests to see what a drawing did without looking inside it:
 //  - RecordDrawing draws into an enhanced metafile and reads the records back: every text output
-//    with its position, the font selected and the text colour at that moment, every font created
-//    and whether it was deleted, every stretched blit;
+//    with its position, the font selected and the text and background colours at that moment,
+//    every font created and whether it was deleted, every stretched blit;
 //  - Canvas is a memory DC on a 32-bit top-down DIB section whose pixels the test reads.
 // MeasureText measures with a recorded font the way the renderer measures (GetTextExtentPointA).
 #pragma once
@@ -19,6 +19,7 @@ struct RecordedText {
     POINT At;
     LOGFONTW Font;
     COLORREF Color;
+    COLORREF Background;
 };
 
 struct RecordedBlit {

@@ -41,7 +41,7 @@ struct ExtremeCase {
 };
 
 RecordedText At(const char* text, LONG x, LONG y) {
-    return {text, {x, y}, {}, 0};
+    return {text, {x, y}, {}, 0, 0};
 }
 
 RecordedBlit Blit(POINT at, SIZE drawn, POINT from, SIZE taken) {

@@ -283,4 +283,40 @@ TEST_P(Colors, EveryInkedPixelOfALineHasItsColor) {
 INSTANTIATE_TEST_SUITE_P(Cases, Colors, testing::ValuesIn(ColorCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The background colour of each text as the drawing hands it to the DC: BGCOLOR's colour, written
+// red first, stays with its font entry even though transparent mode paints none of it.
+struct BackgroundCase {
+    const char* Name;
+    const char* Markup;
+    std::vector<COLORREF> Backgrounds; // of the texts in order
+};
+
+const COLORREF Window = ResolveColor(SysColor(COLOR_WINDOW));
+const COLORREF Markup102030 = RGB(0x10, 0x20, 0x30);
+
+const BackgroundCase BackgroundCases[] = {
+    {"BgColorReachesTheDcForItsText", "<FONT BGCOLOR=#102030>a</FONT>b", {Markup102030, Window}},
+    {"LinkKeepsTheBackgroundOfItsFont",
+     "<FONT BGCOLOR=#102030><A HREF=x>a</A>b</FONT>c",
+     {Markup102030, Markup102030, Window}},
+    {"InnerFontWithoutBgColorKeepsTheOuterOne",
+     "<FONT BGCOLOR=#102030><FONT COLOR=#FF0000>a</FONT>b</FONT>c",
+     {Markup102030, Markup102030, Window}},
+};
+
+class Backgrounds : public testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(Backgrounds, EachTextCarriesItsBackgroundColor) {
+    const BackgroundCase& c = GetParam();
+    WinHyperText document(c.Markup);
+    document.AreaWidth = 1000;
+    const Recording drawn = RecordDrawing(document);
+    ASSERT_EQ(drawn.Texts.size(), c.Backgrounds.size());
+    for (std::size_t i = 0; i < c.Backgrounds.size(); ++i)
+        EXPECT_EQ(drawn.Texts[i].Background, c.Backgrounds[i]) << drawn.Texts[i].Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Backgrounds, testing::ValuesIn(BackgroundCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
