@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,79 @@ TEST_F(HyperStaticTest, UnknownTriggersAndShellFailuresShowTheirMessages) {
         EXPECT_EQ(host.Window.GetHandle(), seen[0].Owner) << c.Href;
         EXPECT_TRUE(Calls.empty()) << c.Href;
     }
+}
+
+// A URL scheme of the test's own in the test's Wine prefix, for as long as the object lives: only
+// shell\open\command, whose command writes the link it is given to a file. A scheme that is
+// already there is left alone, and Ready says no.
+class TracingUrlScheme {
+public:
+    TracingUrlScheme(const std::string& scheme, const std::string& traceFile) : Scheme(scheme) {
+        HKEY existing = nullptr;
+        if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, Scheme.c_str(), 0, KEY_READ, &existing) ==
+            ERROR_SUCCESS) {
+            ::RegCloseKey(existing);
+            return;
+        }
+        Made = SetValue(Scheme, nullptr, "URL:Quorvel test") &&
+               SetValue(Scheme, "URL Protocol", "") &&
+               SetValue(Scheme + "\\shell\\open\\command", nullptr,
+                        "C:\\windows\\system32\\cmd.exe /c echo %1>\"" + traceFile + "\"");
+    }
+    ~TracingUrlScheme() {
+        if (Made)
+            ::RegDeleteTreeA(HKEY_CLASSES_ROOT, Scheme.c_str());
+    }
+    TracingUrlScheme(const TracingUrlScheme&) = delete;
+    TracingUrlScheme& operator=(const TracingUrlScheme&) = delete;
+
+    bool Ready() const { return Made; }
+
+private:
+    static bool SetValue(const std::string& key, const char* name, const std::string& value) {
+        HKEY opened = nullptr;
+        if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                              &opened, nullptr) != ERROR_SUCCESS)
+            return false;
+        const LSTATUS status =
+            ::RegSetValueExA(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                             static_cast<DWORD>(value.size() + 1));
+        ::RegCloseKey(opened);
+        return status == ERROR_SUCCESS;
+    }
+
+    const std::string Scheme;
+    bool Made = false;
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The shell is asked to "open" the target; a handler that runs is success, so no message shows.
+TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
+    char temp[MAX_PATH] = {};
+    ASSERT_NE(0u, ::GetTempPathA(sizeof temp, temp));
+    const std::string trace =
+        std::string(temp) + "quorvel-link-" + std::to_string(::GetCurrentProcessId()) + ".txt";
+    ::DeleteFileA(trace.c_str());
+    const TracingUrlScheme scheme("quorvel-test", trace);
+    ASSERT_TRUE(scheme.Ready());
+
+    MessageBoxWatcher boxes;
+    HyperHost host("<A HREF=\"quorvel-test:followed\">a link</A>");
+    host.Paint();
+    ASSERT_EQ(1u, host.Links().size());
+    host.Click(Middle(host.Links()[0].Area));
+    const DWORD start = ::GetTickCount();
+    while (FileText(trace).find("quorvel-test:followed") == std::string::npos &&
+           ::GetTickCount() - start < 60000)
+        PumpFor(50);
+    EXPECT_NE(std::string::npos, FileText(trace).find("quorvel-test:followed"))
+        << "the scheme's command never ran";
+    EXPECT_TRUE(boxes.Boxes().empty());
+    ::DeleteFileA(trace.c_str());
 }
 
 TEST_F(HyperStaticTest, SizeChangesTheWrapWidthOfTheNextPaint) {
