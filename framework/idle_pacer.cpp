@@ -86,12 +86,15 @@ void TIdlePacer::WaitByFrames() {
         if (Watching)
             Watch->Ignore();
         Watching = false;
+        if (!FineWaits)
+            FineWaits.emplace();
         if (FramePeriodMs == 0)
             FramePeriodMs = FramePeriodAt(LastPosition);
         WaitForInput(ActiveWaitMs);
         return;
     }
     FramePeriodMs = 0;
+    FineWaits.reset();
     if (!Watching) {
         Watch->Watch();
         Watching = true;

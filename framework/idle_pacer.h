@@ -23,11 +23,13 @@
 #ifndef QUORVEL_FRAMEWORK_IDLE_PACER_H
 #define QUORVEL_FRAMEWORK_IDLE_PACER_H
 
+#include "framework/fine_waits.h"
 #include "framework/pointer_watch.h"
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 class TIdlePacer {
 public:
@@ -54,6 +56,7 @@ private:
 
     std::unique_ptr<TPointerWatch> Watch;
     bool Watching = false;
+    std::optional<TFineWaits> FineWaits; // while busy
     POINT LastPosition{};
     ULONGLONG LastPointerMove = 0;
     double LastReadoutMs = 0;
