@@ -82,7 +82,7 @@ const LinkData* THyperStatic::LinkAt(LPARAM point) const {
 }
 
 // "!name" calls the trigger function registered as "name"; anything else goes to the shell.
-void THyperStatic::Follow(const std::string& target) {
+void THyperStatic::Follow(std::string target) {
     if (!target.empty() && target[0] == '!') {
         std::string name = target.substr(1);
         auto entry = TriggerFunctions.find(name.c_str());

@@ -38,7 +38,7 @@ private:
 
     // The first link area of the last paint that holds the point, or null.
     const LinkData* LinkAt(LPARAM point) const;
-    void Follow(const std::string& target);
+    void Follow(std::string target);
 
     std::unique_ptr<WinHyperText> Renderer;
     std::unique_ptr<TCursor> LinkCursor;

@@ -14,10 +14,13 @@ void CenterWindowOnScreen(HWND window) {
 // client coordinates without conversion. So x is half the difference of the outer widths
 // (rounded toward zero: -3 gives -1), and y is the control's distance from the dialog's outer top
 // less its own height: the control keeps its height on the dialog only when the caption and top
-// frame are exactly as tall as the control.
+// frame are exactly as tall as the control. A dialog without that control is left alone rather
+// than moved by rectangles that were never filled in.
 void CenterDialogItem(HWND dialog, int id) {
     HWND item = ::GetDlgItem(dialog, id);
-    RECT d, i;
+    if (!item)
+        return;
+    RECT d{}, i{};
     ::GetWindowRect(dialog, &d);
     ::GetWindowRect(item, &i);
     int w = i.right - i.left;

@@ -17,8 +17,9 @@ namespace {
 
 // The double nearest to 2/3 lies a little below it, and the product is taken in extended
 // precision, where that shortfall survives: 12 x 2/3 gives 7.9999999999999996 and so 7, where a
-// double product would round to 8.
-constexpr long double TwoThirds = 2.0 / 3.0;
+// double product would round to 8. The cast keeps the factor a double's value even where the
+// division itself is carried out in extended precision (x87 code with standard excess precision).
+constexpr long double TwoThirds = static_cast<double>(2.0 / 3.0);
 constexpr long double OneAndAHalf = 1.5;
 
 // Truncated toward zero, as the conversion to an integer does.
