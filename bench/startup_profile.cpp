@@ -29,8 +29,6 @@ void Phase(const char* what, const std::function<void()>& work) {
 
 int main() {
     AppInstance = ::GetModuleHandleA(nullptr);
-    // The shell's library is loaded where the program first needs it, if it is not yet.
-    const bool shellLoaded = ::GetModuleHandleA("shell32.dll") != nullptr;
     Phase("a first window, as any program's (Wine meets the display)", [] {
         ::DestroyWindow(::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                           nullptr, nullptr));
@@ -51,10 +49,6 @@ int main() {
         detector->UpdateColorInfo();
         PumpMessages();
     });
-    if (shellLoaded)
-        std::printf("phase 0 shell library loaded at start (not measured here)\n");
-    else
-        Phase("shell library loaded (at Help or a link)", [] { ::LoadLibraryA("shell32.dll"); });
     std::fflush(stdout);
     return 0;
 }
