@@ -1,5 +1,7 @@
 #include "framework/pointer_watch.h"
 
+#include <atomic>
+
 namespace {
 
 // Requests posted to the watch's thread.
@@ -75,9 +77,7 @@ void TPointerWatch::Remove() {
 
 LRESULT CALLBACK TPointerWatch::MouseHook(int code, WPARAM w, LPARAM l) {
     TPointerWatch* watch = ActiveWatch;
-    if (watch && code == HC_ACTION && w == WM_MOUSEMOVE) {
-        ++watch->MoveCount;
+    if (watch && code == HC_ACTION && w == WM_MOUSEMOVE)
         ::SetEvent(watch->Moved);
-    }
     return ::CallNextHookEx(nullptr, code, w, l);
 }

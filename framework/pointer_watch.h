@@ -11,8 +11,6 @@
 
 #include <windows.h>
 
-#include <atomic>
-
 class TPointerWatch {
 public:
     // Starts the thread; the hook is not yet in place.
@@ -30,8 +28,6 @@ public:
 
     // Set (auto-reset) on every pointer move the hook sees.
     HANDLE MovedEvent() const { return Moved; }
-    // How many moves the hook has seen; it only grows (and wraps).
-    unsigned long Moves() const { return MoveCount.load(); }
 
 private:
     static DWORD WINAPI Run(void* self);
@@ -45,7 +41,6 @@ private:
     HANDLE Thread = nullptr;
     DWORD ThreadId = 0;
     HHOOK Hook = nullptr; // touched by the watch's thread only
-    std::atomic<unsigned long> MoveCount{0};
 };
 
 #endif
