@@ -1,10 +1,11 @@
 // How long WinHyperText::Draw takes for the About box's body and for 1 MiB of mixed markup, into a
 // memory DC on a DIB section. Google Benchmark has no mingw build, so this program times itself
-// with QueryPerformanceCounter and prints a table; it runs under Wine:
+// on the performance counter and prints a table; it runs under Wine:
 //   scripts/wine-run build/win64/bench/draw_bench.exe
 // Each case is drawn in batches for half a second (three at the least); the fastest counts. The
 // last column puts the cost per KiB of markup beside the About body's, since a drawing is one
 // pass and should cost the same per byte at any size.
+#include "framework/clock.h"
 #include "hypertext/win_hyper_text.h"
 
 #include <windows.h>
@@ -38,23 +39,15 @@ std::string RepeatToSize(std::string_view unit, std::size_t size) {
     return markup;
 }
 
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    ::QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
 // Seconds per drawing: the fastest of the batches run in half a second, three at the least.
 double TimeDraw(WinHyperText& document, TDC& dc, int perBatch) {
     double best = 1e30;
     double spent = 0;
     for (int batches = 0; spent < 0.5 || batches < 3; ++batches) {
-        LARGE_INTEGER start, end;
-        ::QueryPerformanceCounter(&start);
+        const double start = NowMs();
         for (int i = 0; i < perBatch; ++i)
             document.Draw(dc, POINT{0, 0});
-        ::QueryPerformanceCounter(&end);
-        const double batch = Seconds(start, end);
+        const double batch = (NowMs() - start) / 1000;
         best = std::min(best, batch / perBatch);
         spent += batch;
     }

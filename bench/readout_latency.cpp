@@ -1,5 +1,6 @@
 #include "bench/readout_latency.h"
 
+#include "framework/clock.h"
 #include "tests/e2e/screen_capture.h"
 #include "tests/e2e/quorvel_driver.h"
 
@@ -17,12 +18,6 @@ constexpr DWORD ShortestPauseMs = 20;
 constexpr DWORD LongestPauseMs = 1200;
 constexpr DWORD GiveUpMs = 2000;
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-    LARGE_INTEGER frequency;
-    ::QueryPerformanceFrequency(&frequency);
-    return 1000.0 * double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
 // The pointer moves as under Wine a mouse moves it: SetCursorPos warps the X pointer, and X's
 // motion event, taken by the Wine process whose window lies under the pointer (the patches, ours),
 // comes back as mouse input that low-level hooks see. SendInput would move only Wine's idea of the
@@ -32,14 +27,13 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 // never does. The driver's own patch window is kept answering meanwhile.
 double TimeUntilShown(ScreenCapture& hexField, const std::vector<std::uint32_t>& expected,
                       POINT to) {
-    LARGE_INTEGER start, now;
-    ::QueryPerformanceCounter(&start);
+    const double start = NowMs();
     ::SetCursorPos(to.x, to.y);
     for (;;) {
-        ::QueryPerformanceCounter(&now);
+        const double elapsed = NowMs() - start;
         if (hexField.Take() == expected)
-            return Milliseconds(start, now);
-        if (Milliseconds(start, now) > GiveUpMs)
+            return elapsed;
+        if (elapsed > GiveUpMs)
             return -1;
         // Wakes at once for input, as the message loop of the window under a real pointer
         // does: the motion event that reaches the program's mouse hook passes through here.

@@ -1,5 +1,6 @@
 #include "bench/startup_time.h"
 
+#include "framework/clock.h"
 #include "res/resource_ids.h"
 
 #include <windows.h>
@@ -46,16 +47,13 @@ double TimeUntil(const std::string& exePath, const std::function<bool(DWORD pid)
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    LARGE_INTEGER frequency, start, now;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&start);
+    const double start = NowMs();
     if (!::CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           folder.c_str(), &startup, &process))
         return -1;
     double ms = -1;
     for (;;) {
-        ::QueryPerformanceCounter(&now);
-        const double elapsed = 1000.0 * double(now.QuadPart - start.QuadPart) / frequency.QuadPart;
+        const double elapsed = NowMs() - start;
         if (ready(process.dwProcessId)) {
             ms = elapsed;
             break;
