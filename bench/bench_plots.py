@@ -9,6 +9,15 @@ import matplotlib.pyplot as plt  # noqa: E402 (the backend is chosen first)
 TARGET_LATENCY_MS = 16
 
 
+def _save(figure, axes, path):
+    """Grid, legend and layout alike in every picture, then the file."""
+    axes.grid(True, alpha=0.3)
+    axes.legend(fontsize="small")
+    figure.tight_layout()
+    figure.savefig(path, dpi=100)
+    plt.close(figure)
+
+
 def cpu_by_move_rate(series, path):
     """One line per program or build and surface: CPU share (program + Wine server) against the
     rate at which the pointer moved, 0 being the still pointer. A build keeps its colour; its line
@@ -25,11 +34,7 @@ def cpu_by_move_rate(series, path):
     axes.set_ylabel("CPU, % of one core (program + Wine server)")
     axes.set_title("What following the pointer costs")
     axes.set_ylim(bottom=0)
-    axes.grid(True, alpha=0.3)
-    axes.legend(fontsize="small")
-    figure.tight_layout()
-    figure.savefig(path, dpi=100)
-    plt.close(figure)
+    _save(figure, axes, path)
 
 
 def latency_distribution(series, path):
@@ -42,13 +47,9 @@ def latency_distribution(series, path):
         shares = [(i + 1) / len(ordered) for i in range(len(ordered))]
         style = "--" if "busy" in label else "-"
         axes.step(ordered, shares, style, where="post", label=f"{label} ({len(ordered)})")
-    axes.axvline(TARGET_LATENCY_MS, color="grey", linestyle=":", label="16 ms")
+    axes.axvline(TARGET_LATENCY_MS, color="grey", linestyle=":", label=f"{TARGET_LATENCY_MS} ms")
     axes.set_xlabel("milliseconds from a pointer move to the new hex code on screen")
     axes.set_ylabel("share of moves shown")
     axes.set_title("Readout latency")
     axes.set_xlim(left=0)
-    axes.grid(True, alpha=0.3)
-    axes.legend(fontsize="small")
-    figure.tight_layout()
-    figure.savefig(path, dpi=100)
-    plt.close(figure)
+    _save(figure, axes, path)
