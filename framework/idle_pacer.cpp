@@ -57,14 +57,15 @@ bool TIdlePacer::ReadyForPass() {
     const POINT at = PointerPosition();
     if (SamePlace(at, LastPosition))
         return true;
-    const double sinceLastReadout = NowMs() - LastReadoutMs;
+    const double now = NowMs();
+    const double sinceLastReadout = now - LastReadoutMs;
     if (FramePeriodMs > 0 && sinceLastReadout < FramePeriodMs) {
         WaitForInput(static_cast<DWORD>(std::ceil(FramePeriodMs - sinceLastReadout)));
         return false;
     }
     LastPosition = at;
     LastPointerMove = ::GetTickCount64();
-    LastReadoutMs = NowMs();
+    LastReadoutMs = now;
     return true;
 }
 
