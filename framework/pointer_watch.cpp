@@ -1,22 +1,20 @@
 #include "framework/pointer_watch.h"
 
-#include <atomic>
-
 namespace {
 
 // Requests posted to the watch's thread.
 constexpr UINT WatchMessage = WM_APP;
 constexpr UINT IgnoreMessage = WM_APP + 1;
 
-// The hook procedure has no context argument; a process runs one watch (its application's).
-std::atomic<TPointerWatch*> ActiveWatch{nullptr};
+// The hook procedure has no context argument, but the system calls it on the thread that
+// installed it, which belongs to one watch.
+thread_local TPointerWatch* ThreadWatch = nullptr;
 
 } // namespace
 
 TPointerWatch::TPointerWatch()
     : Moved(::CreateEventA(nullptr, FALSE, FALSE, nullptr)),
       Done(::CreateEventA(nullptr, FALSE, FALSE, nullptr)) {
-    ActiveWatch = this;
     Thread = ::CreateThread(nullptr, 0, Run, this, 0, &ThreadId);
     if (Thread)
         ::WaitForSingleObject(Done, INFINITE);
@@ -28,7 +26,6 @@ TPointerWatch::~TPointerWatch() {
         ::WaitForSingleObject(Thread, INFINITE);
         ::CloseHandle(Thread);
     }
-    ActiveWatch = nullptr;
     ::CloseHandle(Done);
     ::CloseHandle(Moved);
 }
@@ -49,6 +46,7 @@ void TPointerWatch::AskThread(UINT message) {
 // The thread's queue exists before Done is first set, so nothing posted to it is lost.
 DWORD WINAPI TPointerWatch::Run(void* self) {
     auto* watch = static_cast<TPointerWatch*>(self);
+    ThreadWatch = watch;
     MSG msg;
     ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
     ::SetEvent(watch->Done);
@@ -64,8 +62,11 @@ DWORD WINAPI TPointerWatch::Run(void* self) {
     return 0;
 }
 
+// Moves signalled before the hook was put back are history: the caller looks at the pointer
+// itself once the hook is in place.
 void TPointerWatch::Install() {
     Hook = ::SetWindowsHookExA(WH_MOUSE_LL, MouseHook, ::GetModuleHandleA(nullptr), 0);
+    ::ResetEvent(Moved);
 }
 
 // Removing a hook that the system already dropped fails harmlessly.
@@ -76,7 +77,7 @@ void TPointerWatch::Remove() {
 }
 
 LRESULT CALLBACK TPointerWatch::MouseHook(int code, WPARAM w, LPARAM l) {
-    TPointerWatch* watch = ActiveWatch;
+    TPointerWatch* watch = ThreadWatch;
     if (watch && code == HC_ACTION && w == WM_MOUSEMOVE)
         ::SetEvent(watch->Moved);
     return ::CallNextHookEx(nullptr, code, w, l);

@@ -26,7 +26,8 @@ public:
     // Removes the hook.
     void Ignore();
 
-    // Set (auto-reset) on every pointer move the hook sees.
+    // Set on every pointer move the hook sees; cleared by the wait it satisfies, and when the
+    // hook is installed.
     HANDLE MovedEvent() const { return Moved; }
 
 private:
