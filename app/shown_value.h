@@ -8,6 +8,8 @@
 #ifndef QUORVEL_APP_SHOWN_VALUE_H
 #define QUORVEL_APP_SHOWN_VALUE_H
 
+#include "framework/build_options.h"
+
 #include <optional>
 
 template <class T> class TShownValue {

@@ -59,10 +59,10 @@ public:
     void Run() {
         const COLORREF colors[2] = {RGB(0xDC, 0x14, 0x3C), RGB(0x41, 0x69, 0xE1)};
         Time([](int) {}); // the first batches pay for setting up
-        Report("frame period of the monitor under the pointer", Time([](int) {
+        Report("monitor under the pointer and its frame period", Time([](int) {
                    POINT at;
                    ::GetCursorPos(&at);
-                   FramePeriodAt(at);
+                   MonitorFramesAt(at);
                }));
         Report("pointer position", Time([](int) {
                    POINT at;

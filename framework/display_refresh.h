@@ -6,8 +6,15 @@
 
 #include <windows.h>
 
-// The frame period of the monitor that holds `at` (the nearest one if none does), in
-// milliseconds.
-double FramePeriodAt(POINT at);
+// One monitor's place on the desktop and its frame period, in milliseconds.
+struct TMonitorFrames {
+    RECT Area;
+    double PeriodMs;
+
+    bool Holds(POINT at) const { return ::PtInRect(&Area, at) != FALSE; }
+};
+
+// The monitor that holds `at`, or the nearest one if none does.
+TMonitorFrames MonitorFramesAt(POINT at);
 
 #endif

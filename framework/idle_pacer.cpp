@@ -1,21 +1,20 @@
 #include "framework/idle_pacer.h"
 
+#include "framework/build_options.h"
 #include "framework/clock.h"
-#include "framework/display_refresh.h"
 
 #include <cmath>
-
-#ifndef QUORVEL_LOOP_PACING
-#define QUORVEL_LOOP_PACING 1
-#endif
 
 namespace {
 
 constexpr bool PacedByFrames = QUORVEL_READOUT_PER_FRAME;
 
-POINT PointerPosition() {
-    POINT at{};
-    ::GetCursorPos(&at);
+// Where the pointer is; nothing while it cannot be read (the workstation locked, a secure
+// desktop up), which the pacer counts as no move.
+std::optional<POINT> PointerPosition() {
+    POINT at;
+    if (!::GetCursorPos(&at))
+        return std::nullopt;
     return at;
 }
 
@@ -39,7 +38,7 @@ TIdlePacer::TIdlePacer() {
     if (!QUORVEL_LOOP_PACING)
         return;
     Watch = std::make_unique<TPointerWatch>();
-    LastPosition = PointerPosition();
+    LastPosition = PointerPosition().value_or(POINT{});
     if (!PacedByFrames) {
         Watch->Watch();
         Watching = true;
@@ -49,22 +48,25 @@ TIdlePacer::TIdlePacer() {
 // While the loop is busy, a pass that would read out a moved pointer comes at most once a frame;
 // one that finds the pointer where the last readout left it costs next to nothing and comes at
 // once, so that an isolated move is met within a few milliseconds. The first readout of a busy
-// spell, before the frame period is learnt, comes at once too. At rest every pass may come: the
+// spell, before its monitor is known, comes at once too. At rest every pass may come: the
 // pointer is not looked at here, since under Wine each look asks the X server.
 bool TIdlePacer::ReadyForPass() {
     if (!Watch || !PacedByFrames || !Busy())
         return true;
-    const POINT at = PointerPosition();
-    if (SamePlace(at, LastPosition))
+    const std::optional<POINT> at = PointerPosition();
+    if (!at || SamePlace(*at, LastPosition))
         return true;
     const double now = NowMs();
-    const double sinceLastReadout = now - LastReadoutMs;
-    if (FramePeriodMs > 0 && sinceLastReadout < FramePeriodMs) {
-        WaitForInput(static_cast<DWORD>(std::ceil(FramePeriodMs - sinceLastReadout)));
-        return false;
+    if (Monitor) {
+        const double sinceLastReadout = now - LastReadoutMs;
+        const double period = FramePeriodAt(*at);
+        if (sinceLastReadout < period) {
+            WaitForInput(static_cast<DWORD>(std::ceil(period - sinceLastReadout)));
+            return false;
+        }
     }
-    LastPosition = at;
-    LastPointerMove = ::GetTickCount64();
+    LastPosition = *at;
+    MovedNow();
     LastReadoutMs = now;
     return true;
 }
@@ -78,40 +80,73 @@ void TIdlePacer::Wait() {
         WaitByTimeout();
 }
 
-// Busy: the hook goes, and the pointer is polled every few milliseconds (ReadyForPass spaces the
-// readouts). When the spell ends the hook is put in place anew, and a move made before it was is
-// not lost, since the position is looked at once more. Then the loop rests; a rest that ends
-// with the pointer moved and no call of the hook (a move it did not see) makes it busy again.
-void TIdlePacer::WaitByFrames() {
-    if (Busy()) {
-        if (Watching)
-            Watch->Ignore();
-        Watching = false;
-        if (!FineWaits)
-            FineWaits.emplace();
-        if (FramePeriodMs == 0)
-            FramePeriodMs = FramePeriodAt(LastPosition);
-        WaitForInput(ActiveWaitMs);
-        return;
-    }
-    FramePeriodMs = 0;
+void TIdlePacer::ModalLoopEntered() {
     FineWaits.reset();
+}
+
+void TIdlePacer::WaitByFrames() {
+    if (Busy())
+        WaitWhileBusy();
+    else
+        Rest();
+}
+
+// The hook goes, and the pointer is polled every few milliseconds (ReadyForPass spaces the
+// readouts). The monitor is learnt here, after the spell's first readout rather than before it.
+void TIdlePacer::WaitWhileBusy() {
+    if (Watching)
+        Watch->Ignore();
+    Watching = false;
+    if (!FineWaits)
+        FineWaits.emplace();
+    if (!Monitor)
+        FramePeriodAt(LastPosition);
+    WaitForInput(ActiveWaitMs);
+}
+
+// Waits for the hook's signal until the rest's next look at the pointer is due; a message that
+// wakes the loop meanwhile does not put that look off.
+void TIdlePacer::Rest() {
     if (!Watching) {
-        Watch->Watch();
-        Watching = true;
-        if (!SamePlace(PointerPosition(), LastPosition)) {
-            LastPointerMove = ::GetTickCount64();
+        BeginRest();
+        if (Busy())
             return;
-        }
+    } else if (::GetTickCount64() >= NextLook) {
+        LookAtPointer();
+        if (Busy())
+            return;
     }
-    const DWORD rest = WaitForInputOrEvent(Watch->MovedEvent(), RestingWaitMs);
-    if (rest == WAIT_OBJECT_0 ||
-        (rest == WAIT_TIMEOUT && !SamePlace(PointerPosition(), LastPosition)))
-        LastPointerMove = ::GetTickCount64();
+    const ULONGLONG now = ::GetTickCount64();
+    const DWORD untilLook = NextLook > now ? static_cast<DWORD>(NextLook - now) : 0;
+    if (WaitForInputOrEvent(Watch->MovedEvent(), untilLook) == WAIT_OBJECT_0)
+        MovedNow();
+}
+
+// The hook is put in place anew, and a move made before it was is not lost, since the pointer
+// is looked at once more.
+void TIdlePacer::BeginRest() {
+    FineWaits.reset();
+    Monitor.reset();
+    Watch->Watch();
+    Watching = true;
+    LookAtPointer();
+}
+
+void TIdlePacer::LookAtPointer() {
+    NextLook = ::GetTickCount64() + RestingWaitMs;
+    const std::optional<POINT> at = PointerPosition();
+    if (at && !SamePlace(*at, LastPosition))
+        MovedNow();
+}
+
+double TIdlePacer::FramePeriodAt(POINT at) {
+    if (!Monitor || !Monitor->Holds(at))
+        Monitor = MonitorFramesAt(at);
+    return Monitor->PeriodMs;
 }
 
 void TIdlePacer::WaitByTimeout() {
     const DWORD timeoutMs = Busy() ? ActiveWaitMs : RestingWaitMs;
     if (WaitForInputOrEvent(Watch->MovedEvent(), timeoutMs) == WAIT_OBJECT_0)
-        LastPointerMove = ::GetTickCount64();
+        MovedNow();
 }
