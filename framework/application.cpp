@@ -46,6 +46,7 @@ bool TApplication::IdleAction(unsigned) {
 }
 
 int TApplication::MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    ModalLoopEntered();
     return ::MessageBoxExA(owner, text, caption ? caption : Name, type, 0);
 }
 

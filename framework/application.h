@@ -41,6 +41,11 @@ public:
     // the application's name unless a caption is given.
     int MessageBox(HWND owner, const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
+    // A modal loop (a dialog, a message box, a menu, a caption drag) is taking over from the
+    // message loop for a while. The application's own message boxes say so themselves; for the
+    // rest, the windows that own them do (see TWindow).
+    void ModalLoopEntered() { Pacer.ModalLoopEntered(); }
+
     // Modeless dialogs get Tab, Enter and Escape through IsDialogMessage.
     void AddModelessDialog(HWND dialog) { ModelessDialogs.push_back(dialog); }
     void RemoveModelessDialog(HWND dialog) {

@@ -142,6 +142,9 @@ bool TWindow::Respond(TMessage& m) {
         Table::Message(WM_ERASEBKGND, &TWindow::EvEraseBkgnd),
         Table::Message(WM_DESTROY, &TWindow::EvDestroy),
         Table::Message(WM_WINDOWPOSCHANGED, &TWindow::EvWindowPosChanged),
+        Table::Message(WM_ENTERIDLE, &TWindow::EvModalLoop),
+        Table::Message(WM_ENTERMENULOOP, &TWindow::EvModalLoop),
+        Table::Message(WM_ENTERSIZEMOVE, &TWindow::EvModalLoop),
     };
     return table.Dispatch(*this, m);
 }
@@ -185,6 +188,14 @@ void TWindow::EvDestroy(TMessage& m) {
     TApplication* app = TApplication::Current();
     if (app && app->GetMainWindow() == this)
         ::PostQuitMessage(0);
+    m.Result = DefaultProcessing(m);
+}
+
+// A dialog this window owns, a menu, or a caption drag runs a loop of its own; the application's
+// loop is not pacing meanwhile.
+void TWindow::EvModalLoop(TMessage& m) {
+    if (TApplication* app = TApplication::Current())
+        app->ModalLoopEntered();
     m.Result = DefaultProcessing(m);
 }
 

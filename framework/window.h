@@ -103,6 +103,7 @@ private:
     void EvCreate(TMessage& m);
     void EvDestroy(TMessage& m);
     void EvWindowPosChanged(TMessage& m);
+    void EvModalLoop(TMessage& m);
 
     HWND HWindow = nullptr;
     HINSTANCE Module;
