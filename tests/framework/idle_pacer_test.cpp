@@ -1,16 +1,23 @@
-// The pacer: a still pointer rests the loop; a move the hook missed (a program setting the
-// pointer, a hook the system dropped) ends the rest at its end and the loop is busy again; a busy
-// loop reads out a moving pointer at most once a frame. Under Wine a move over the bare desktop,
-// where no program takes the X event, reaches no low-level hook, which stands in for a dropped
-// hook here.
+// The pacer through its states: a still pointer rests the loop; a stroke makes it busy once and
+// then it rests again; a move the hook missed (a program setting the pointer, a hook the system
+// dropped) is found at the rest's next look whatever else wakes the loop; a busy loop reads out a
+// moving pointer at most once a frame of the monitor under it; a modal loop does not keep the
+// 1 ms tick. Under Wine a move over the bare desktop, where no program takes the X event, reaches
+// no low-level hook, and a move over a window of this thread reaches it once the thread takes
+// its messages.
+#include "framework/application.h"
 #include "framework/clock.h"
-#include "framework/display_refresh.h"
+#include "framework/dialog.h"
 #include "framework/idle_pacer.h"
+#include "framework/window.h"
+#include "tests/framework/framework_test_ids.h"
+#include "tests/framework/pacer_ledgers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -18,22 +25,41 @@ namespace {
 
 constexpr POINT BareDesktop{1100, 950}; // no window of any test there
 
-// One round of the message loop with no messages: a pass when the pacer allows one, then its
-// wait. The milliseconds it took.
-ULONGLONG MillisecondsOfRound(TIdlePacer& pacer) {
-    const ULONGLONG start = ::GetTickCount64();
-    while (!pacer.ReadyForPass())
-        ;
-    pacer.Wait();
-    return ::GetTickCount64() - start;
+void PumpMessages() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
 }
 
-// Moves the pointer a pixel at a time over the bare desktop while it lives.
+// One round of the message loop: its messages, a pass when the pacer allows one, then its wait.
+// The milliseconds it took.
+double MillisecondsOfRound(TIdlePacer& pacer) {
+    const double start = NowMs();
+    PumpMessages();
+    while (!pacer.ReadyForPass())
+        PumpMessages();
+    pacer.Wait();
+    return NowMs() - start;
+}
+
+// Rounds of the loop until `done` or `timeoutMs` passed; the milliseconds that took.
+double RoundsUntil(TIdlePacer& pacer, const std::function<bool()>& done, double timeoutMs) {
+    const double start = NowMs();
+    while (!done() && NowMs() - start < timeoutMs)
+        MillisecondsOfRound(pacer);
+    return NowMs() - start;
+}
+
+// Moves the pointer a pixel at a time over the bare desktop while it lives, from when `startWhen`
+// is set.
 class UnseenMoves {
 public:
-    UnseenMoves()
-        : Mover([this] {
-              for (LONG step = 0; !Stop; ++step) {
+    explicit UnseenMoves(HANDLE startWhen)
+        : Mover([this, startWhen] {
+              ::WaitForSingleObject(startWhen, INFINITE);
+              for (LONG step = 1; !Stop; ++step) {
                   ::SetCursorPos(BareDesktop.x + step % 100, BareDesktop.y);
                   ::Sleep(10);
               }
@@ -48,24 +74,7 @@ private:
     std::thread Mover;
 };
 
-TEST(IdlePacer, AStillPointerRestsTheLoop) {
-    ::SetCursorPos(BareDesktop.x, BareDesktop.y);
-    TIdlePacer pacer;
-    MillisecondsOfRound(pacer);
-    EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
-}
-
-TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAndTheLoopIsBusyAgain) {
-    ::SetCursorPos(BareDesktop.x, BareDesktop.y);
-    TIdlePacer pacer;
-    {
-        UnseenMoves moves;
-        MillisecondsOfRound(pacer);
-    }
-    EXPECT_LT(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
-}
-
-// A window of this process under the pointer, so that its moves reach the hook as this thread
+// A window of this thread under the pointer, so that its moves reach the hook as this thread
 // takes their X events.
 class MoveSurface {
 public:
@@ -77,23 +86,144 @@ public:
     MoveSurface(const MoveSurface&) = delete;
     MoveSurface& operator=(const MoveSurface&) = delete;
 
-    POINT Point(int step) const { return {210 + step % 200, 250}; }
+    static POINT Point(int step) { return {210 + step % 280, 250}; }
+    static void MoveTo(int step) { ::SetCursorPos(Point(step).x, Point(step).y); }
 
 private:
     HWND Window;
 };
 
-// The message loop's round, with the pointer moved a pixel before each: the times of the passes
-// the pacer allows over `spanMs`.
-std::vector<double> PassesWhileMoving(TIdlePacer& pacer, const MoveSurface& surface,
-                                      double spanMs) {
+TEST(IdlePacer, AStillPointerRestsTheLoop) {
+    ::SetCursorPos(BareDesktop.x, BareDesktop.y);
+    TickLedger ticks;
+    TIdlePacer pacer;
+    MillisecondsOfRound(pacer);
+    EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
+    EXPECT_EQ(0, ticks.Begins());
+}
+
+TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAtItsLookAndTheLoopIsBusyAgain) {
+    ::SetCursorPos(BareDesktop.x, BareDesktop.y);
+    RestLedger rests;
+    TickLedger ticks;
+    TIdlePacer pacer;
+    double restMs;
+    {
+        UnseenMoves moves(rests.RestBegan());
+        restMs = MillisecondsOfRound(pacer);
+    }
+    EXPECT_GE(restMs, TIdlePacer::RestingWaitMs / 2)
+        << "a move the hook did not see ended the rest";
+    EXPECT_LT(RoundsUntil(
+                  pacer, [&] { return ticks.Held(); }, 2000),
+              TIdlePacer::RestingWaitMs / 2)
+        << "the look at the rest's end did not find the pointer moved";
+}
+
+TEST(IdlePacer, AStrokeMakesTheLoopBusyOnceAndThenItRests) {
+    MoveSurface surface;
+    MoveSurface::MoveTo(0);
+    TickLedger ticks;
+    TIdlePacer pacer;
+    MillisecondsOfRound(pacer); // the rest has begun: the hook is in place
+    for (int step = 1; step <= 30; ++step) {
+        MoveSurface::MoveTo(step);
+        MillisecondsOfRound(pacer);
+    }
+    EXPECT_TRUE(ticks.Held()) << "the stroke did not make the loop busy";
+    RoundsUntil(
+        pacer, [] { return false; }, TIdlePacer::ActivePeriodMs + 1000);
+    EXPECT_EQ(1, ticks.Begins()) << "a second busy spell followed the stroke";
+    EXPECT_FALSE(ticks.Held()) << "the loop did not rest after the stroke";
+    EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
+}
+
+// A top-level window of this thread whose read-only field has the focus, its caret blinking, as
+// the detector's has while F5 and F6 are at hand.
+class FocusedField {
+public:
+    FocusedField()
+        : Window(::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 600, 200, 200, 60,
+                                   nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr)),
+          Field(::CreateWindowExA(0, "EDIT", "C0C0C0", WS_CHILD | WS_VISIBLE | ES_READONLY, 10, 10,
+                                  180, 30, Window, nullptr, ::GetModuleHandleA(nullptr), nullptr)) {
+        ::SetForegroundWindow(Window);
+        ::SetFocus(Field);
+    }
+    ~FocusedField() { ::DestroyWindow(Window); }
+    FocusedField(const FocusedField&) = delete;
+    FocusedField& operator=(const FocusedField&) = delete;
+
+    bool Focused() const { return ::GetFocus() == Field; }
+
+private:
+    HWND Window;
+    HWND Field;
+};
+
+TEST(IdlePacer, AHookDroppedWhileACaretBlinksIsFoundAtTheLookAndPutBack) {
+    MoveSurface surface;
+    FocusedField field;
+    MoveSurface::MoveTo(0);
+    MouseHookLedger hooks;
+    TickLedger ticks;
+    TIdlePacer pacer;
+    MillisecondsOfRound(pacer);
+    ASSERT_TRUE(field.Focused());
+    ASSERT_EQ(1, hooks.Installed());
+    ASSERT_LT(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs - 100)
+        << "no caret blink woke the rest";
+
+    ASSERT_TRUE(::UnhookWindowsHookEx(hooks.Latest()));
+    MoveSurface::MoveTo(50);
+    EXPECT_LT(RoundsUntil(
+                  pacer, [&] { return ticks.Held(); }, 3000),
+              TIdlePacer::RestingWaitMs + 500)
+        << "the move after the hook was lost was not found at the rest's look";
+
+    RoundsUntil(
+        pacer, [&] { return !ticks.Held(); }, 3000);
+    ASSERT_EQ(2, hooks.Installed()) << "the rest did not put the hook back";
+    MoveSurface::MoveTo(100);
+    EXPECT_LT(RoundsUntil(
+                  pacer, [&] { return ticks.Held(); }, 3000),
+              500.0)
+        << "the hook put back did not wake the rest";
+}
+
+BOOL WINAPI CursorOfALockedWorkstation(POINT*) {
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+TEST(IdlePacer, APointerThatCannotBeReadIsNoMove) {
+    ::SetCursorPos(BareDesktop.x, BareDesktop.y);
+    TickLedger ticks;
+    TIdlePacer pacer;
+    ImportSlot<decltype(&::GetCursorPos)> locked("GetCursorPos", CursorOfALockedWorkstation);
+    ASSERT_TRUE(locked.Found());
+    for (int round = 0; round < 3; ++round)
+        MillisecondsOfRound(pacer);
+    EXPECT_EQ(0, ticks.Begins());
+}
+
+// One frame of the display as its settings give it, without the code under test.
+double DisplayFramePeriodMs() {
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    const bool known = ::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) &&
+                       mode.dmDisplayFrequency > 1;
+    return 1000.0 / (known ? mode.dmDisplayFrequency : 60);
+}
+
+// The message loop's round, with the pointer moved a pixel before each, from `firstStep` on: the
+// times of the passes the pacer allows over `spanMs`.
+std::vector<double> PassesWhileMoving(TIdlePacer& pacer, int firstStep, double spanMs) {
     std::vector<double> passes;
     const double end = NowMs() + spanMs;
-    for (int step = 0; NowMs() < end; ++step) {
-        ::SetCursorPos(surface.Point(step).x, surface.Point(step).y);
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            ::DispatchMessageA(&msg);
+    for (int step = firstStep; NowMs() < end; ++step) {
+        MoveSurface::MoveTo(step);
+        PumpMessages();
         if (!pacer.ReadyForPass())
             continue;
         passes.push_back(NowMs());
@@ -102,17 +232,195 @@ std::vector<double> PassesWhileMoving(TIdlePacer& pacer, const MoveSurface& surf
     return passes;
 }
 
+double ShortestGap(const std::vector<double>& passes) {
+    double shortest = 1e9;
+    for (size_t i = 1; i < passes.size(); ++i)
+        shortest = std::min(shortest, passes[i] - passes[i - 1]);
+    return shortest;
+}
+
+// The pointer stops right after a readout, a pixel on: how long until the pass that reads out
+// its last place. The least of a few, since a loaded machine can only make a pass later, while a
+// wrong frame period makes every one of them late.
+double PassAfterStopMs(TIdlePacer& pacer, int step) {
+    std::vector<double> delays;
+    for (int stop = 0; stop < 5; ++stop, step += 2) {
+        MoveSurface::MoveTo(step);
+        while (!pacer.ReadyForPass())
+            PumpMessages();
+        MoveSurface::MoveTo(step + 1);
+        const double moved = NowMs();
+        while (!pacer.ReadyForPass())
+            PumpMessages();
+        delays.push_back(NowMs() - moved);
+        pacer.Wait();
+    }
+    return *std::min_element(delays.begin(), delays.end());
+}
+
 TEST(IdlePacer, AMovingPointerGetsOnePassAFrameAndNoMore) {
     MoveSurface surface;
     TIdlePacer pacer;
-    const std::vector<double> passes = PassesWhileMoving(pacer, surface, 1000);
+    const std::vector<double> passes = PassesWhileMoving(pacer, 0, 1000);
     ASSERT_GE(passes.size(), 10u) << "the loop did not get busy";
-    std::vector<double> gaps;
-    for (size_t i = 2; i < passes.size(); ++i) // from the first pass of the busy spell on
-        gaps.push_back(passes[i] - passes[i - 1]);
-    const double frame = FramePeriodAt(surface.Point(0));
-    EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), frame - 0.5)
+    const double frame = DisplayFramePeriodMs();
+    // From the first pass of the busy spell on.
+    const std::vector<double> busy(passes.begin() + 1, passes.end());
+    EXPECT_GE(ShortestGap(busy), frame - 0.5)
         << passes.size() << " passes in a second, a frame lasting " << frame << " ms";
+    EXPECT_LE(PassAfterStopMs(pacer, 0), frame + 3);
 }
+
+struct MonitorCrossing {
+    DWORD FromHz;
+    DWORD ToHz;
+};
+
+class IdlePacerAcrossMonitors : public ::testing::TestWithParam<MonitorCrossing> {};
+
+// The surface straddles the split: its left half on one monitor, its right half on the other.
+TEST_P(IdlePacerAcrossMonitors, ReadsOutByTheFramesOfTheMonitorUnderThePointer) {
+    const MonitorCrossing crossing = GetParam();
+    MoveSurface surface;
+    const LONG split = MoveSurface::Point(100).x;
+    TwoMonitors monitors(split, crossing.FromHz, crossing.ToHz);
+    ASSERT_TRUE(monitors.Complete());
+    TIdlePacer pacer;
+    ASSERT_GE(PassesWhileMoving(pacer, 0, 300).size(), 5u) << "the loop did not get busy";
+    const std::vector<double> passes = PassesWhileMoving(pacer, 110, 500);
+    const double frame = 1000.0 / crossing.ToHz;
+    EXPECT_GE(ShortestGap(passes), frame - 0.5);
+    EXPECT_LE(PassAfterStopMs(pacer, 200), frame + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, IdlePacerAcrossMonitors,
+                         ::testing::Values(MonitorCrossing{60, 144}, MonitorCrossing{144, 60}));
+
+bool SignalledWhilePumping(HANDLE event, DWORD timeoutMs) {
+    const double end = NowMs() + timeoutMs;
+    while (NowMs() < end) {
+        PumpMessages();
+        if (::WaitForSingleObject(event, 5) == WAIT_OBJECT_0)
+            return true;
+    }
+    return false;
+}
+
+TEST(PointerWatch, EachWatchHearsItsOwnHookAndOutlivesAnother) {
+    MoveSurface surface;
+    MoveSurface::MoveTo(0);
+    PumpMessages();
+    TPointerWatch older;
+    older.Watch();
+    {
+        TPointerWatch newer;
+        newer.Watch();
+        MoveSurface::MoveTo(1);
+        EXPECT_TRUE(SignalledWhilePumping(older.MovedEvent(), 2000)) << "the older watch";
+        EXPECT_TRUE(SignalledWhilePumping(newer.MovedEvent(), 2000)) << "the newer watch";
+    }
+    MoveSurface::MoveTo(2);
+    EXPECT_TRUE(SignalledWhilePumping(older.MovedEvent(), 2000))
+        << "the older watch went deaf when the newer one ended";
+}
+
+// A program whose loop, once busy, hands control to a modal loop: records whether the 1 ms tick
+// was released while that ran, and whether the loop took it again once busy after it.
+class ModalLoopApp : public TApplication {
+public:
+    using Action = void (*)(HWND main);
+    ModalLoopApp(Action enter, Action leave)
+        : TApplication("Modal loops", ::GetModuleHandleA(nullptr), nullptr, "", SW_SHOWNOACTIVATE),
+          Enter(enter), Leave(leave) {}
+
+    bool TickReleasedInModalLoop = false;
+    bool TickTakenAgain = false;
+
+protected:
+    void InitMainWindow() override {
+        auto* window = new TWindow(nullptr, "Modal loops");
+        window->Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        window->Attr.X = 200;
+        window->Attr.Y = 200;
+        window->Attr.W = 300;
+        window->Attr.H = 150;
+        SetMainWindow(window);
+    }
+
+    bool IdleAction(unsigned) override {
+        const HWND main = GetMainWindow()->GetHandle();
+        if (!Ticks.Held()) {
+            MoveSurface::MoveTo(++Step);
+            return true;
+        }
+        if (Ran) {
+            TickTakenAgain = true;
+            ::DestroyWindow(main);
+            return true;
+        }
+        Ran = true;
+        Running = this;
+        ProbeStart = NowMs();
+        const UINT_PTR probe = ::SetTimer(nullptr, 0, 20, Probe);
+        Enter(main);
+        ::KillTimer(nullptr, probe);
+        return true;
+    }
+
+private:
+    // Inside the modal loop: ends it once the tick is released, or after a while.
+    static void CALLBACK Probe(HWND, UINT, UINT_PTR, DWORD) {
+        if (!Running->Ticks.Held())
+            Running->TickReleasedInModalLoop = true;
+        else if (NowMs() - Running->ProbeStart < 3000)
+            return;
+        Running->Leave(Running->GetMainWindow()->GetHandle());
+    }
+
+    static ModalLoopApp* Running;
+    Action Enter;
+    Action Leave;
+    TickLedger Ticks;
+    int Step = 0;
+    bool Ran = false;
+    double ProbeStart = 0;
+};
+
+ModalLoopApp* ModalLoopApp::Running = nullptr;
+
+struct ModalLoop {
+    const char* Name;
+    ModalLoopApp::Action Enter;
+    ModalLoopApp::Action Leave;
+};
+
+class IdlePacerModalLoops : public ::testing::TestWithParam<ModalLoop> {};
+
+TEST_P(IdlePacerModalLoops, ReleaseTheTickUntilTheLoopIsBusyAgain) {
+    ModalLoopApp app(GetParam().Enter, GetParam().Leave);
+    app.Run();
+    EXPECT_TRUE(app.TickReleasedInModalLoop);
+    EXPECT_TRUE(app.TickTakenAgain);
+}
+
+constexpr const char* BoxCaption = "Quorvel modal loop test";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, IdlePacerModalLoops,
+    ::testing::Values(
+        ModalLoop{
+            "MessageBox",
+            [](HWND main) { TApplication::ShowMessage(main, "A modal loop", BoxCaption); },
+            [](HWND) { ::PostMessageA(::FindWindowA("#32770", BoxCaption), WM_COMMAND, IDOK, 0); }},
+        ModalLoop{
+            "Dialog",
+            [](HWND) {
+                TDialog dialog(TApplication::Current()->GetMainWindow(), IDD_PLAIN);
+                dialog.Execute();
+            },
+            [](HWND) { ::PostMessageA(::FindWindowA(nullptr, "Plain"), WM_COMMAND, IDOK, 0); }},
+        ModalLoop{"CaptionDrag", [](HWND main) { ::SendMessageA(main, WM_SYSCOMMAND, SC_MOVE, 0); },
+                  [](HWND main) { ::PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 0); }}),
+    [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,0 +1,138 @@
+#include "tests/framework/pacer_ledgers.h"
+
+#include <cstring>
+
+namespace {
+
+std::atomic<int> TickBegins{0};
+std::atomic<int> TickEnds{0};
+decltype(&::timeBeginPeriod) RealTimeBeginPeriod;
+decltype(&::timeEndPeriod) RealTimeEndPeriod;
+
+MMRESULT WINAPI CountTimeBeginPeriod(UINT period) {
+    ++TickBegins;
+    return RealTimeBeginPeriod(period);
+}
+
+MMRESULT WINAPI CountTimeEndPeriod(UINT period) {
+    ++TickEnds;
+    return RealTimeEndPeriod(period);
+}
+
+std::atomic<int> HooksInstalled{0};
+std::atomic<HHOOK> LatestHook{nullptr};
+decltype(&::SetWindowsHookExA) RealSetWindowsHookExA;
+
+HHOOK WINAPI RecordSetWindowsHookExA(int id, HOOKPROC procedure, HINSTANCE module, DWORD thread) {
+    const HHOOK hook = RealSetWindowsHookExA(id, procedure, module, thread);
+    if (id == WH_MOUSE_LL && hook) {
+        LatestHook = hook;
+        ++HooksInstalled;
+    }
+    return hook;
+}
+
+HANDLE RestBeganEvent = nullptr;
+decltype(&::MsgWaitForMultipleObjectsEx) RealMsgWaitForMultipleObjectsEx;
+
+DWORD WINAPI NoteRest(DWORD count, const HANDLE* handles, DWORD timeoutMs, DWORD wake,
+                      DWORD flags) {
+    if (count == 1)
+        ::SetEvent(RestBeganEvent);
+    return RealMsgWaitForMultipleObjectsEx(count, handles, timeoutMs, wake, flags);
+}
+
+// The two monitors' handles are made up; nothing but these replacements sees them.
+const HMONITOR LeftMonitor = reinterpret_cast<HMONITOR>(0x1001);
+const HMONITOR RightMonitor = reinterpret_cast<HMONITOR>(0x1002);
+const char* const LeftDevice = "\\\\.\\LEFT";
+const char* const RightDevice = "\\\\.\\RIGHT";
+LONG SplitX = 0;
+DWORD LeftHz = 0;
+DWORD RightHz = 0;
+decltype(&::EnumDisplaySettingsA) RealEnumDisplaySettingsA;
+
+HMONITOR WINAPI SplitMonitorFromPoint(POINT at, DWORD) {
+    return at.x < SplitX ? LeftMonitor : RightMonitor;
+}
+
+BOOL WINAPI SplitGetMonitorInfoA(HMONITOR monitor, MONITORINFO* info) {
+    const bool left = monitor == LeftMonitor;
+    info->rcMonitor =
+        left ? RECT{-10000, -10000, SplitX, 10000} : RECT{SplitX, -10000, 10000, 10000};
+    info->rcWork = info->rcMonitor;
+    info->dwFlags = 0;
+    if (info->cbSize >= sizeof(MONITORINFOEXA))
+        std::strcpy(reinterpret_cast<MONITORINFOEXA*>(info)->szDevice,
+                    left ? LeftDevice : RightDevice);
+    return TRUE;
+}
+
+BOOL WINAPI SplitEnumDisplaySettingsA(const char* device, DWORD mode, DEVMODEA* settings) {
+    if (!device || (std::strcmp(device, LeftDevice) != 0 && std::strcmp(device, RightDevice) != 0))
+        return RealEnumDisplaySettingsA(device, mode, settings);
+    settings->dmDisplayFrequency = std::strcmp(device, LeftDevice) == 0 ? LeftHz : RightHz;
+    settings->dmFields = DM_DISPLAYFREQUENCY;
+    return TRUE;
+}
+
+} // namespace
+
+TickLedger::TickLedger()
+    : Begin("timeBeginPeriod", CountTimeBeginPeriod), End("timeEndPeriod", CountTimeEndPeriod) {
+    TickBegins = 0;
+    TickEnds = 0;
+    RealTimeBeginPeriod = Begin.Real;
+    RealTimeEndPeriod = End.Real;
+}
+
+TickLedger::~TickLedger() = default;
+
+int TickLedger::Begins() const {
+    return TickBegins;
+}
+
+bool TickLedger::Held() const {
+    return TickBegins > TickEnds;
+}
+
+MouseHookLedger::MouseHookLedger() : Install("SetWindowsHookExA", RecordSetWindowsHookExA) {
+    HooksInstalled = 0;
+    LatestHook = nullptr;
+    RealSetWindowsHookExA = Install.Real;
+}
+
+MouseHookLedger::~MouseHookLedger() = default;
+
+int MouseHookLedger::Installed() const {
+    return HooksInstalled;
+}
+
+HHOOK MouseHookLedger::Latest() const {
+    return LatestHook;
+}
+
+RestLedger::RestLedger() : Wait("MsgWaitForMultipleObjectsEx", NoteRest) {
+    RestBeganEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    RealMsgWaitForMultipleObjectsEx = Wait.Real;
+}
+
+RestLedger::~RestLedger() {
+    ::CloseHandle(RestBeganEvent);
+}
+
+HANDLE RestLedger::RestBegan() const {
+    return RestBeganEvent;
+}
+
+TwoMonitors::TwoMonitors(LONG splitX, DWORD leftHz, DWORD rightHz)
+    : FromPoint("MonitorFromPoint", SplitMonitorFromPoint),
+      Info("GetMonitorInfoA", SplitGetMonitorInfoA),
+      Settings("EnumDisplaySettingsA", SplitEnumDisplaySettingsA) {
+    SplitX = splitX;
+    LeftHz = leftHz;
+    RightHz = rightHz;
+    RealEnumDisplaySettingsA = Settings.Real;
+}
+
+TwoMonitors::~TwoMonitors() = default;
