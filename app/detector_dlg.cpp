@@ -61,12 +61,13 @@ void TQuorvelDlg::EvNcMouseMove(TMessage&) {
 }
 
 // Polled on every idle pass, so it returns at once unless the pointer moved: a still pointer
-// over a changing pixel keeps the old readout. Of the fields, only those whose value changed are
-// written, in the usual order (see shown_value.h).
+// over a changing pixel keeps the old readout, and so does a pointer that cannot be read. Of the
+// fields, only those whose value changed are written, in the usual order (see shown_value.h).
 void TQuorvelDlg::UpdateColorInfo() {
     static POINT LastCursorPos = {-1, -1};
     POINT pos;
-    ::GetCursorPos(&pos);
+    if (!::GetCursorPos(&pos)) // the workstation locked or a secure desktop up
+        return;
     if (pos.x == LastCursorPos.x && pos.y == LastCursorPos.y)
         return;
     LastCursorPos = pos;
