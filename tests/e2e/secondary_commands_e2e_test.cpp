@@ -92,12 +92,14 @@ TEST_F(SecondaryCommandsTest, WhileAboutIsOpenTheReadoutStandsStillAndF6CopiesIt
     MoveOnto(0);
     HWND about = OpenAbout(Program);
     ASSERT_TRUE(about);
-    EXPECT_FALSE(MovePointerAndWait(Program, Patches.Centre(1), HexOf(Teal), 800));
-    EXPECT_EQ(HexOf(Teal), Program.Field(IDC_HEX));
+    // The loop may read out the About button itself on the pointer's way to the click.
+    const std::string shown = Program.Field(IDC_HEX);
+    EXPECT_FALSE(MovePointerAndWait(Program, Patches.Centre(1), shown, 800));
+    EXPECT_EQ(shown, Program.Field(IDC_HEX));
 
     SetClipboardText("before");
     PressKeyIn(about, VK_F6);
-    EXPECT_TRUE(WaitUntil([] { return ClipboardText() == HexOf(Teal); }))
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == shown; }))
         << "clipboard: " << ClipboardText();
     EXPECT_TRUE(::IsWindow(about)) << "F6 is the hook's, not the About box's";
 
