@@ -83,6 +83,8 @@ bool TDialog::Respond(TMessage& m) {
         Table::Message(WM_CREATE, &TDialog::EvCreate),
         Table::Message(WM_INITDIALOG, &TDialog::EvInitDialog),
         Table::Message(WM_CLOSE, &TDialog::EvClose),
+        Table::Message(WM_GETFONT, &TDialog::EvGetFont),
+        Table::Message(WM_NCDESTROY, &TDialog::EvNcDestroy),
         Table::Command(IDOK, &TDialog::CmOk),
         Table::Command(IDCANCEL, &TDialog::CmCancel),
     };
@@ -109,6 +111,64 @@ void TDialog::CmCancel() {
 
 void TDialog::EvClose(TMessage&) {
     Destroy(IDCANCEL);
+}
+
+std::unique_ptr<TDialogMetrics> TDialog::MetricsForDpi(const TDialogTemplate& dialogTemplate,
+                                                       UINT dpi) const {
+    TDialogFont font;
+    if (!GetHandle() || !dialogTemplate.GetFont(font))
+        return nullptr;
+    return std::make_unique<TDialogMetrics>(font, dpi);
+}
+
+bool TDialog::GetSizeForDpi(UINT dpi, SIZE& size) {
+    TDialogTemplate dialogTemplate(GetModule(), MAKEINTRESOURCEA(ResourceId));
+    const auto metrics = MetricsForDpi(dialogTemplate, dpi);
+    if (!metrics)
+        return false;
+    size = WindowSizeFor(metrics->ToPixels(dialogTemplate.GetSize()));
+    return true;
+}
+
+void TDialog::LayOutForDpi(UINT dpi) {
+    TDialogTemplate dialogTemplate(GetModule(), MAKEINTRESOURCEA(ResourceId));
+    auto metrics = MetricsForDpi(dialogTemplate, dpi);
+    if (!metrics)
+        return;
+    PlaceControls(dialogTemplate.GetItems(), *metrics);
+    const SIZE size = WindowSizeFor(metrics->ToPixels(dialogTemplate.GetSize()));
+    DpiMetrics = std::move(metrics); // no control uses the previous font any more
+    ::SetWindowPos(GetHandle(), nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The dialog manager made the controls in template order, which stays their order among the
+// dialog's children; each item goes to the next child with its identifier. Identifiers compare
+// by their low word, as a plain template holds them.
+void TDialog::PlaceControls(const std::vector<TDialogItem>& items, const TDialogMetrics& metrics) {
+    HWND control = ::GetWindow(GetHandle(), GW_CHILD);
+    for (const TDialogItem& item : items) {
+        while (control && LOWORD(::GetDlgCtrlID(control)) != LOWORD(item.Id))
+            control = ::GetWindow(control, GW_HWNDNEXT);
+        if (!control)
+            return;
+        const RECT place = metrics.ToPixels(item.Units);
+        ::SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                       place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(metrics.GetFont()), TRUE);
+        control = ::GetWindow(control, GW_HWNDNEXT);
+    }
+}
+
+// After a layout for a DPI the dialog's font is that layout's, not the one the dialog manager made.
+void TDialog::EvGetFont(TMessage& m) {
+    m.Result = DpiMetrics ? reinterpret_cast<LRESULT>(DpiMetrics->GetFont()) : DefaultProcessing(m);
+}
+
+// The controls are gone by now, and with them the last users of the layout's font.
+void TDialog::EvNcDestroy(TMessage& m) {
+    m.Result = DefaultProcessing(m);
+    DpiMetrics.reset();
 }
 
 void TDialog::CleanupWindow() {

@@ -7,10 +7,18 @@
 // through their response tables, with DefDlgProc as the default processing. That includes the
 // WM_CREATE that sets up other windows of our classes; it comes before the template's controls
 // exist, so a dialog is set up on WM_INITDIALOG instead, once, modeless or modal.
+//
+// A dialog can lay itself out again for another DPI from its template: each control's rectangle
+// and the font, as the dialog manager would have made them at that DPI. Its windows, their
+// contents and its state stay as they are.
 #ifndef QUORVEL_FRAMEWORK_DIALOG_H
 #define QUORVEL_FRAMEWORK_DIALOG_H
 
+#include "framework/dialog_metrics.h"
 #include "framework/window.h"
+
+#include <memory>
+#include <vector>
 
 class TDialog : public TWindow {
 public:
@@ -27,6 +35,10 @@ public:
 
     bool IsModal() const { return Modal; }
 
+    // Only for a template with a font of its own; one without keeps its layout.
+    bool GetSizeForDpi(UINT dpi, SIZE& size) override;
+    void LayOutForDpi(UINT dpi) override;
+
 protected:
     const char* GetClassName() override { return "QuorvelDialog"; }
     void GetWindowClass(WNDCLASSEXA& wc) override;
@@ -41,10 +53,18 @@ private:
     void EvCreate(TMessage& m);
     void EvInitDialog(TMessage& m);
     void EvClose(TMessage& m);
-    bool PrepareTemplate(class TDialogTemplate& dialogTemplate);
+    void EvGetFont(TMessage& m);
+    void EvNcDestroy(TMessage& m);
+    bool PrepareTemplate(TDialogTemplate& dialogTemplate);
+    // Null for a dialog without a window or a template without a font of its own.
+    std::unique_ptr<TDialogMetrics> MetricsForDpi(const TDialogTemplate& dialogTemplate,
+                                                  UINT dpi) const;
+    void PlaceControls(const std::vector<TDialogItem>& items, const TDialogMetrics& metrics);
 
     int ResourceId;
     bool Modal = false;
+    // The measures of the last layout for a DPI, whose font the dialog and its controls use.
+    std::unique_ptr<TDialogMetrics> DpiMetrics;
 };
 
 #endif

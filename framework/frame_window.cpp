@@ -1,5 +1,7 @@
 #include "framework/frame_window.h"
 
+#include "framework/window_size_for_dpi.h"
+
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient,
                            HINSTANCE module)
     : TWindow(parent, title, module), Client(client), ShrinkToClientSize(shrinkToClient) {
@@ -34,13 +36,11 @@ void TFrameWindow::SetupWindow() {
 // The frame's own edges and caption are measured off the frame as it is now, so the fit holds at
 // whatever DPI the frame is drawn.
 void TFrameWindow::ShrinkToClient() {
-    RECT frame, area, client;
-    ::GetWindowRect(GetHandle(), &frame);
-    ::GetClientRect(GetHandle(), &area);
+    RECT client;
     ::GetWindowRect(Client->GetHandle(), &client);
-    const int w = (frame.right - frame.left) - area.right + (client.right - client.left);
-    const int h = (frame.bottom - frame.top) - area.bottom + (client.bottom - client.top);
-    ::SetWindowPos(GetHandle(), nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = WindowSizeFor(SIZE{client.right - client.left, client.bottom - client.top});
+    ::SetWindowPos(GetHandle(), nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFrameWindow::FillWithClient() {
@@ -65,6 +65,7 @@ bool TFrameWindow::Respond(TMessage& m) {
     using Table = TResponseTable<TFrameWindow>;
     static const Table table{Table::Message(WM_SETFOCUS, &TFrameWindow::EvSetFocus),
                              Table::Message(WM_SIZE, &TFrameWindow::EvSize),
+                             Table::Message(WM_GETDPISCALEDSIZE, &TFrameWindow::EvGetDpiScaledSize),
                              Table::Message(WM_DPICHANGED, &TFrameWindow::EvDpiChanged)};
     return table.Dispatch(*this, m) || TWindow::Respond(m);
 }
@@ -83,13 +84,33 @@ void TFrameWindow::EvSize(TMessage& m) {
         FillWithClient();
 }
 
-// On a monitor of another DPI the system suggests where the frame goes and how big it is; the
-// size then follows the client, which the system rescales on its own.
+// Asked before a move to a monitor of another DPI: the size the frame takes there is its client's
+// at that DPI with the frame's edges at that DPI, and the rectangle the system then suggests is
+// built from it. Otherwise the system scales the frame linearly.
+void TFrameWindow::EvGetDpiScaledSize(TMessage& m) {
+    const auto dpi = static_cast<UINT>(m.WParam);
+    SIZE client, size;
+    if (ShrinkToClientSize && Client && Client->GetSizeForDpi(dpi, client) &&
+        WindowSizeForDpi(GetHandle(), client, dpi, size)) {
+        *reinterpret_cast<SIZE*>(m.LParam) = size;
+        m.Result = TRUE;
+    } else {
+        m.Result = DefaultProcessing(m);
+    }
+}
+
+// The frame takes the rectangle the system suggests and lays its client out for the new DPI (the
+// system rescales no child window), then fits it again.
 void TFrameWindow::EvDpiChanged(TMessage& m) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(m.LParam);
     ::SetWindowPos(GetHandle(), nullptr, suggested.left, suggested.top,
                    suggested.right - suggested.left, suggested.bottom - suggested.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    if (ShrinkToClientSize && Client && Client->GetHandle())
+    if (!Client || !Client->GetHandle())
+        return;
+    Client->LayOutForDpi(LOWORD(m.WParam));
+    if (ShrinkToClientSize)
         ShrinkToClient();
+    else
+        FillWithClient();
 }

@@ -1,8 +1,9 @@
 // A top-level window around one client window. With shrink-to-client the frame sizes itself so
 // that its client area is exactly the client window's size, and fits itself again whenever that
-// size changes (as when the system rescales the client for another monitor's DPI); otherwise the
-// client fills the frame. It closes itself when the client window is destroyed, and passes the
-// keyboard focus on to it.
+// size changes; otherwise the client fills the frame. On a monitor of another DPI it lays the
+// client out for that DPI, and with shrink-to-client it tells the system beforehand the size it
+// will take there. It closes itself when the client window is destroyed, and passes the keyboard
+// focus on to it.
 #ifndef QUORVEL_FRAMEWORK_FRAME_WINDOW_H
 #define QUORVEL_FRAMEWORK_FRAME_WINDOW_H
 
@@ -29,6 +30,7 @@ protected:
 private:
     void EvSetFocus(TMessage& m);
     void EvSize(TMessage& m);
+    void EvGetDpiScaledSize(TMessage& m);
     void EvDpiChanged(TMessage& m);
     void ShrinkToClient();
     void FillWithClient();

@@ -151,6 +151,14 @@ bool TWindow::Respond(TMessage& m) {
 
 void TWindow::SetupWindow() {}
 
+SIZE TWindow::WindowSizeFor(SIZE client) const {
+    RECT outer, area;
+    ::GetWindowRect(HWindow, &outer);
+    ::GetClientRect(HWindow, &area);
+    return SIZE{outer.right - outer.left - area.right + client.cx,
+                outer.bottom - outer.top - area.bottom + client.cy};
+}
+
 void TWindow::Paint(TDC&, bool, const RECT&) {}
 
 void TWindow::EvCreate(TMessage& m) {

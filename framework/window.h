@@ -51,6 +51,12 @@ public:
     // The frame's client window, for frames; null for every other window.
     virtual TWindow* GetClientWindow() { return nullptr; }
 
+    // The outer size the window takes when laid out for a DPI; false when it cannot say.
+    virtual bool GetSizeForDpi(UINT, SIZE&) { return false; }
+    // Lays the window out for a DPI. The system does so for no child window: a frame calls it on
+    // its client when it moves to a monitor of another DPI.
+    virtual void LayOutForDpi(UINT) {}
+
     TColor GetBkgndColor() const { return BkgndColor; }
     void SetBkgndColor(TColor color) { BkgndColor = color; }
 
@@ -78,6 +84,9 @@ protected:
 
     virtual bool Respond(TMessage& m);
     LRESULT DefaultProcessing(const TMessage& m);
+
+    // The outer size around a client area of `client`, with the caption and borders as they are.
+    SIZE WindowSizeFor(SIZE client) const;
 
     // Generic painting: begin paint, Paint, end paint.
     void EvPaint(TMessage& m);

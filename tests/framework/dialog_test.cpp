@@ -3,6 +3,7 @@
 #include "framework/control.h"
 #include "framework/dialog.h"
 #include "framework/frame_window.h"
+#include "tests/framework/expected_dialog_layout.h"
 #include "tests/framework/framework_test_ids.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +92,8 @@ TEST(Dialog, FrameClientIsABorderlessChildAndTheFrameFitsIt) {
 }
 
 // A frame that shrinks to its client keeps fitting it: when the system moves it to a monitor of
-// another DPI with a suggested rectangle, when the client gets another size, and through
-// minimising.
+// another DPI with a suggested rectangle (the client then laid out for that DPI), when the client
+// gets another size, and through minimising.
 TEST(Dialog, ShrinkingFrameKeepsFittingItsClient) {
     auto* dialog = new TDialog(nullptr, IDD_PLAIN);
     TFrameWindow frame(nullptr, "Frame", dialog, true);
@@ -108,7 +109,6 @@ TEST(Dialog, ShrinkingFrameKeepsFittingItsClient) {
         return area.right == clientSize().cx && area.bottom == clientSize().cy;
     };
 
-    const SIZE before = clientSize();
     RECT suggested{300, 200, 300 + 500, 200 + 400};
     ::SendMessageA(frame.GetHandle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                    reinterpret_cast<LPARAM>(&suggested));
@@ -116,8 +116,9 @@ TEST(Dialog, ShrinkingFrameKeepsFittingItsClient) {
     ::GetWindowRect(frame.GetHandle(), &placed);
     EXPECT_EQ(300, placed.left);
     EXPECT_EQ(200, placed.top);
-    EXPECT_EQ(before.cx, clientSize().cx) << "the frame resized its client";
-    EXPECT_EQ(before.cy, clientSize().cy) << "the frame resized its client";
+    const RECT at144 = ExpectedDialogLayout(L"MS Sans Serif", 8, 144).Place({0, 0, 120, 60});
+    EXPECT_EQ(at144.right, clientSize().cx) << "the client is not laid out for 144 dpi";
+    EXPECT_EQ(at144.bottom, clientSize().cy) << "the client is not laid out for 144 dpi";
     EXPECT_TRUE(fits()) << "after the DPI change";
 
     ::MoveWindow(dialog->GetHandle(), 0, 0, 333, 222, TRUE);

@@ -3,6 +3,7 @@
 
 #define IDD_PLAIN 200
 #define IDD_EXTENDED 201
+#define IDD_NO_FONT 202
 #define IDC_TEST_SAMPLE 103
 #define IDC_TEST_EDIT 107
 

@@ -1,0 +1,176 @@
+// The detector follows its frame to a monitor of another DPI as Windows moves it there: the frame
+// is asked the size it will take (WM_GETDPISCALEDSIZE), then given the rectangle built from it
+// (WM_DPICHANGED). Windows rescales no child dialog on its own, and Wine sends neither message,
+// so the test sends both with chosen DPIs. The layout expected at a DPI is worked out from the
+// template's dialog units and a font made at that DPI (expected_dialog_layout.h); at the system's
+// own 96 DPI the dialog manager's layout bears that working out.
+#include "app/detector_dlg.h"
+#include "app/quorvel_app.h"
+#include "framework/frame_window.h"
+#include "res/resource_ids.h"
+#include "tests/app/key_recorder.h"
+#include "tests/framework/expected_dialog_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TemplateItem {
+    int Id;
+    TemplateRect Units;
+};
+
+// Dialog template 1, in template order.
+const TemplateItem DetectorItems[] = {
+    {IDC_COLOR_GROUP, {8, 4, 192, 52}}, {IDC_SAMPLE, {16, 16, 56, 32}},
+    {IDC_NAME_LABEL, {80, 20, 20, 8}},  {IDC_NAME, {120, 17, 72, 13}},
+    {IDC_HEX_LABEL, {80, 40, 36, 8}},   {IDC_HEX, {120, 36, 36, 13}},
+    {IDC_RGB_GROUP, {8, 60, 60, 64}},   {IDC_RED_LABEL, {16, 75, 24, 8}},
+    {IDC_RED, {40, 72, 20, 12}},        {IDC_GREEN_LABEL, {16, 91, 24, 8}},
+    {IDC_GREEN, {40, 88, 20, 12}},      {IDC_BLUE_LABEL, {16, 107, 24, 8}},
+    {IDC_BLUE, {40, 104, 20, 12}},      {IDC_LOCATION_GROUP, {208, 4, 60, 52}},
+    {IDC_X_LABEL, {216, 19, 8, 8}},     {IDC_X, {228, 16, 28, 13}},
+    {IDC_Y_LABEL, {216, 37, 8, 8}},     {IDC_Y, {228, 35, 28, 13}},
+    {CM_OPTIONS, {156, 132, 52, 15}},   {IDOK, {216, 132, 52, 15}},
+    {IDHELP, {8, 132, 52, 15}},         {CM_ABOUT, {68, 132, 52, 15}},
+    {0xFFFF, {72, 60, 196, 64}},        {0xFFFF, {80, 72, 180, 44}},
+};
+const TemplateRect DetectorSize{0, 0, 275, 152};
+const wchar_t TemplateFace[] = L"MS Sans Serif";
+const int TemplatePoints = 8;
+
+const int ReadoutFields[] = {IDC_NAME, IDC_HEX, IDC_RED, IDC_GREEN, IDC_BLUE, IDC_X, IDC_Y};
+
+std::string Describe(const RECT& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+
+SIZE SizeOf(const RECT& r) {
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+std::vector<std::string> Readout(HWND dialog) {
+    std::vector<std::string> texts;
+    for (int id : ReadoutFields) {
+        char text[64] = {};
+        ::GetDlgItemTextA(dialog, id, text, sizeof text);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Each control where the template puts it at `dpi`, within a pixel, with the template's font
+// made for `dpi`; the dialog as large as the template says.
+void ExpectLaidOutFor(HWND dialog, UINT dpi) {
+    const ExpectedDialogLayout expected(TemplateFace, TemplatePoints, dpi);
+    const std::vector<HWND> controls = ChildWindows(dialog);
+    ASSERT_EQ(std::size(DetectorItems), controls.size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const TemplateItem& item = DetectorItems[i];
+        ASSERT_EQ(item.Id, LOWORD(::GetDlgCtrlID(controls[i]))) << "control " << i;
+        const RECT want = expected.Place(item.Units), got = PlaceInParent(controls[i]);
+        EXPECT_TRUE(WithinAPixel(want, got))
+            << "control " << item.Id << " at " << dpi << " dpi: " << Describe(got) << ", expected "
+            << Describe(want);
+        if (item.Id == IDC_SAMPLE)
+            continue; // a static drawn as a grey rectangle keeps no font
+        const LOGFONTW font = FontOf(controls[i]);
+        EXPECT_EQ(expected.FontHeight(), font.lfHeight) << "control " << item.Id << " at " << dpi;
+        EXPECT_STREQ(TemplateFace, font.lfFaceName) << "control " << item.Id << " at " << dpi;
+    }
+    EXPECT_EQ(expected.FontHeight(), FontOf(dialog).lfHeight) << "the dialog's font at " << dpi;
+    RECT size{0, 0, OuterSize(dialog).cx, OuterSize(dialog).cy};
+    EXPECT_TRUE(WithinAPixel(expected.Place(DetectorSize), size))
+        << "the detector at " << dpi << " dpi: " << Describe(size) << ", expected "
+        << Describe(expected.Place(DetectorSize));
+}
+
+// As Windows moves the frame to a monitor of `dpi` with its top left corner at `at`: the size
+// query, answered or scaled linearly, then the change with the rectangle built from the answer.
+// Returns the suggested rectangle.
+RECT MoveToMonitor(HWND frame, UINT fromDpi, UINT dpi, POINT at, LRESULT& answered, SIZE& size) {
+    const SIZE before = OuterSize(frame);
+    size = SIZE{::MulDiv(before.cx, static_cast<int>(dpi), static_cast<int>(fromDpi)),
+                ::MulDiv(before.cy, static_cast<int>(dpi), static_cast<int>(fromDpi))};
+    answered = ::SendMessageA(frame, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size));
+    RECT suggested{at.x, at.y, at.x + size.cx, at.y + size.cy};
+    ::SendMessageA(frame, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+    return suggested;
+}
+
+// The frame asked for its size at `dpi` names the detector's size there with the frame's edges
+// at `dpi`, and afterwards its client is exactly the detector, at the suggested place.
+void ExpectFrameAnswered(HWND frame, HWND detector, UINT dpi, LRESULT answered, SIZE size,
+                         const RECT& suggested) {
+    const ExpectedDialogLayout expected(TemplateFace, TemplatePoints, dpi);
+    const SIZE outer = WindowSizeAtDpi(frame, SizeOf(expected.Place(DetectorSize)), dpi);
+    EXPECT_TRUE(answered) << "the frame left its size at " << dpi << " dpi to linear scaling";
+    EXPECT_TRUE(WithinAPixel(RECT{0, 0, outer.cx, outer.cy}, RECT{0, 0, size.cx, size.cy}))
+        << "size answered for " << dpi << " dpi: " << size.cx << " x " << size.cy << ", expected "
+        << outer.cx << " x " << outer.cy;
+    RECT placed, client;
+    ::GetWindowRect(frame, &placed);
+    ::GetClientRect(frame, &client);
+    EXPECT_EQ(suggested.left, placed.left);
+    EXPECT_EQ(suggested.top, placed.top);
+    EXPECT_EQ(OuterSize(detector).cx, client.right) << "at " << dpi << " dpi";
+    EXPECT_EQ(OuterSize(detector).cy, client.bottom) << "at " << dpi << " dpi";
+}
+
+TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
+    {
+        HDC screen = ::GetDC(nullptr);
+        ASSERT_EQ(96, ::GetDeviceCaps(screen, LOGPIXELSY)) << "the prefix runs at another DPI";
+        ::ReleaseDC(nullptr, screen);
+    }
+    AppInstance = ::GetModuleHandleA(nullptr);
+    auto* detector = new TQuorvelDlg(nullptr);
+    TFrameWindow frame(nullptr, "Quorvel", detector, true);
+    ASSERT_TRUE(frame.Create());
+    ::ShowWindow(frame.GetHandle(), SW_SHOWNOACTIVATE);
+    HWND dialog = detector->GetHandle();
+    ExpectLaidOutFor(dialog, 96);
+    const std::vector<RECT> placesAt96 = ControlPlaces(dialog);
+
+    detector->SendMessage(WM_NCMOUSEMOVE);
+    const std::vector<std::string> readout = Readout(dialog);
+    ASSERT_EQ(6u, readout[1].size()) << "no readout to keep";
+    KeyRecorder keys;
+    ASSERT_TRUE(keys.Type(VK_F5));
+    ASSERT_FALSE(detector->Live) << "F5 did not freeze the readout";
+
+    LRESULT answered;
+    SIZE size;
+    RECT suggested = MoveToMonitor(frame.GetHandle(), 96, 192, POINT{120, 90}, answered, size);
+    ExpectLaidOutFor(dialog, 192);
+    ExpectFrameAnswered(frame.GetHandle(), dialog, 192, answered, size, suggested);
+    EXPECT_FALSE(detector->Live) << "the change unfroze the readout";
+    EXPECT_EQ(readout, Readout(dialog));
+
+    suggested = MoveToMonitor(frame.GetHandle(), 192, 96, POINT{60, 40}, answered, size);
+    ExpectLaidOutFor(dialog, 96);
+    ExpectFrameAnswered(frame.GetHandle(), dialog, 96, answered, size, suggested);
+    RECT placed;
+    ::GetWindowRect(frame.GetHandle(), &placed);
+    EXPECT_EQ(Describe(suggested), Describe(placed)) << "the frame left the suggested rectangle";
+    const std::vector<RECT> placesBack = ControlPlaces(dialog);
+    ASSERT_EQ(placesAt96.size(), placesBack.size());
+    for (size_t i = 0; i < placesBack.size(); ++i)
+        EXPECT_EQ(Describe(placesAt96[i]), Describe(placesBack[i])) << "control " << i;
+    EXPECT_FALSE(detector->Live);
+    EXPECT_EQ(readout, Readout(dialog));
+
+    ASSERT_TRUE(keys.Type(VK_F5));
+    EXPECT_TRUE(detector->Live) << "no hook acted on F5 after the changes";
+    detector->CloseWindow(IDOK);
+    ASSERT_TRUE(keys.Type(VK_F5));
+    EXPECT_FALSE(detector->Live) << "a second hook acted after the close hook";
+    EXPECT_EQ(1, keys.Releases) << "a second hook consumed a release after the close hook";
+}
+
+} // namespace
