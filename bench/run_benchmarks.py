@@ -38,6 +38,14 @@ BUILDS = {"Quorvel": "win64", "change off": "win64-change-off", "unpaced": "win6
 MOVING = [(100, "colours"), (100, "one"), (1000, "colours"), (1000, "one")]
 SURFACES = {"colours": "a new colour each move", "one": "one colour"}
 
+# After a short stroke, CPU time is taken over these windows (seconds after the stroke ended):
+# the first where a busy spell begun anew by the stroke's last moves would fall, the second at
+# rest. The mean and the largest of STROKES strokes: a second busy spell comes after some strokes
+# only, as the mouse's reports and the loop's waits happen to meet.
+AFTER_STROKE = [(0.60, 0.95), (1.60, 1.95)]
+STROKES = 10
+STROKE_MS = 150
+
 # A move after a pause at least this long meets the loop at rest (its busy spell lasts 500 ms
 # after the last move); one after a pause at most BUSY_PAUSE_MS meets it busy.
 REST_PAUSE_MS = 600
@@ -230,10 +238,27 @@ def measure_costs(prefix, build, span):
             sweep = driver.sweep(span, rate, surface)
             shares[moving_scene(rate, surface)] = cpu_share(pids, span)
             rates[moving_scene(rate, surface)] = sweep.moves_per_second()
+        strokes = after_strokes(driver, pids)
         resident, peak = memory_kib(program.pid, "VmRSS"), memory_kib(program.pid, "VmHWM")
     finally:
         prefix.stop(program)
-    return {"shares": shares, "rates": rates, "resident": resident, "peak": peak}
+    return {"shares": shares, "rates": rates, "after strokes": strokes, "resident": resident,
+            "peak": peak}
+
+
+def after_strokes(driver, pids):
+    """CPU time, program plus wineserver, in milliseconds, in each window of AFTER_STROKE after
+    each of a few short strokes over changing colours."""
+    times = {window: [] for window in AFTER_STROKE}
+    for _ in range(STROKES):
+        driver.run("sweep", STROKE_MS, 1000, "colours")
+        ended = time.monotonic()
+        for start, end in AFTER_STROKE:
+            time.sleep(max(0.0, ended + start - time.monotonic()))
+            before = sum(cpu_ns(pid) for pid in pids)
+            time.sleep(max(0.0, ended + end - time.monotonic()))
+            times[(start, end)].append((sum(cpu_ns(pid) for pid in pids) - before) / 1e6)
+    return times
 
 
 def wine_floor(prefix, build, span):
@@ -448,6 +473,13 @@ def report_costs(results, m, args):
         results.add(f"Quorvel, 1000/s against 100/s, {name}", f"x{fast / slow:.2f}")
     results.add("targets", "", "moving 100/s: x0.6 the change off over new colours, x0.3 over "
                 "one colour; at 1000/s no more than at 100/s; still <= 0.50 %")
+    results.section(f"CPU after a stroke of {STROKE_MS} ms at 1000 moves/s, ms (program + "
+                    f"wineserver; mean and largest of {STROKES})")
+    for name in BUILDS:
+        for (start, end), values in costs[name]["after strokes"].items():
+            results.add(f"{name}, {start:.2f} to {end:.2f} s after",
+                        f"{statistics.mean(values):.1f} ms", f"largest {max(values):.1f} ms")
+    results.add("target", "", "a busy spell ends 500 ms after the last move: the two windows alike")
 
 
 def report_peer(results, m):
