@@ -3,6 +3,7 @@
 #include "controls/hyper_static.h"
 #include "controls/trigger_functions.h"
 #include "tests/controls/test_support.h"
+#include "tests/hypertext/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,16 @@ void Second() {
 }
 
 // A topmost popup holding one hypertext control that fills it.
-class HyperHost {
+template <class HyperControl> class BasicHyperHost {
 public:
-    HyperHost(const std::string& markup, int w = 300, int h = 150) : Window(nullptr) {
+    BasicHyperHost(const std::string& markup, int w = 300, int h = 150) : Window(nullptr) {
         Window.Attr.Style = WS_POPUP | WS_VISIBLE;
         Window.Attr.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
         Window.Attr.X = 100;
         Window.Attr.Y = 100;
         Window.Attr.W = w;
         Window.Attr.H = h;
-        Control = new THyperStatic(&Window, BodyId);
+        Control = new HyperControl(&Window, BodyId);
         Window.Create();
         ::CreateWindowExA(0, "STATIC", markup.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, w, h,
                           Window.GetHandle(), reinterpret_cast<HMENU>(INT_PTR{BodyId}),
@@ -60,8 +61,10 @@ public:
     void Click(POINT p) { Control->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
 
     TWindow Window;
-    THyperStatic* Control;
+    HyperControl* Control;
 };
+
+using HyperHost = BasicHyperHost<THyperStatic>;
 
 POINT Middle(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -311,6 +314,76 @@ TEST_F(HyperStaticTest, SizeChangesTheWrapWidthOfTheNextPaint) {
     ::SetWindowPos(host.Control->GetHandle(), nullptr, 0, 0, 250, 90, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(250, host.Control->GetRenderer().AreaWidth);
     EXPECT_EQ(90, host.Control->GetRenderer().AreaHeight);
+}
+
+// A control whose next paint draws on a DC that takes no fonts, as one whose font was changed
+// behind the renderer's back would: every font pop then shows the diagnostic box, and the drawing
+// waits in the box's message loop. That paint itself leaves no ink.
+class FontlessPaintStatic : public THyperStatic {
+public:
+    using THyperStatic::THyperStatic;
+    bool FontlessNextPaint = false;
+
+protected:
+    void Paint(TDC& dc, bool erase, const RECT& rect) override {
+        if (!FontlessNextPaint) {
+            THyperStatic::Paint(dc, erase, rect);
+            return;
+        }
+        FontlessNextPaint = false;
+        TDC noFonts(nullptr);
+        THyperStatic::Paint(noFonts, erase, rect);
+    }
+};
+
+// Pixels of the control's client area in the text colour.
+int InkPixels(HWND control) {
+    RECT client;
+    ::GetClientRect(control, &client);
+    const COLORREF ink = ::GetSysColor(COLOR_WINDOWTEXT);
+    const HDC dc = ::GetDC(control);
+    int inked = 0;
+    for (int y = client.top; y < client.bottom; ++y) {
+        for (int x = client.left; x < client.right; ++x)
+            inked += ::GetPixel(dc, x, y) == ink ? 1 : 0;
+    }
+    ::ReleaseDC(control, dc);
+    return inked;
+}
+
+// A paint that comes while the control's drawing waits in its diagnostic box draws nothing, yet
+// the system counts its area as painted; once that drawing is over the control asks for it again.
+TEST_F(HyperStaticTest, APaintRefusedDuringADrawingComesAgainWhenTheDrawingIsOver) {
+    BasicHyperHost<FontlessPaintStatic> host("<B>bold</B> and plain text");
+    const HWND control = host.Control->GetHandle();
+    RECT box{};
+    bool leftInvalid = true;
+    {
+        // At the first box: a repaint, as for a strip that a dragged box uncovers.
+        const FirstBoxAction repaint([&](HWND shown) {
+            ::GetWindowRect(shown, &box);
+            ::InvalidateRect(control, nullptr, TRUE);
+            ::UpdateWindow(control);
+            RECT update;
+            leftInvalid = ::GetUpdateRect(control, &update, FALSE) != FALSE;
+        });
+        host.Control->FontlessNextPaint = true;
+        host.Paint();
+        ASSERT_TRUE(repaint.Ran()) << "the box never came up";
+    }
+    RECT window, overlap;
+    ::GetWindowRect(control, &window);
+    ASSERT_FALSE(::IntersectRect(&overlap, &box, &window))
+        << "the box lay over the control, and closing it would repaint the control anyway";
+    EXPECT_FALSE(leftInvalid) << "the refused paint's area stayed invalid by itself";
+    EXPECT_EQ(0, InkPixels(control)) << "neither paint drew";
+
+    RECT client, update;
+    ::GetClientRect(control, &client);
+    ASSERT_TRUE(::GetUpdateRect(control, &update, FALSE)) << "nothing asks for a repaint";
+    EXPECT_TRUE(::EqualRect(&client, &update));
+    ::UpdateWindow(control);
+    EXPECT_GT(InkPixels(control), 0) << "the text never arrived";
 }
 
 TEST(TriggerRegistration, OwnsItsNameAndKeepsTheFirstOfTwo) {
