@@ -225,9 +225,10 @@ TEST_F(HyperStaticTest, UnknownTriggersAndShellFailuresShowTheirMessages) {
     }
 }
 
-// A URL scheme of the test's own in the test's Wine prefix, for as long as the object lives: only
-// shell\open\command, whose command writes the link it is given to a file. A scheme that is
-// already there is left alone, and Ready says no.
+// A URL scheme of the test's own in the test's Wine prefix, for as long as the object lives. Two
+// verbs write the link they are given to a file, each after its own name: "open", and "other",
+// the default verb, which a request without a verb would run. A scheme that is already there is
+// left alone, and Ready says no.
 class TracingUrlScheme {
 public:
     TracingUrlScheme(const std::string& scheme, const std::string& traceFile) : Scheme(scheme) {
@@ -239,8 +240,8 @@ public:
         }
         Made = SetValue(Scheme, nullptr, "URL:Quorvel test") &&
                SetValue(Scheme, "URL Protocol", "") &&
-               SetValue(Scheme + "\\shell\\open\\command", nullptr,
-                        "C:\\windows\\system32\\cmd.exe /c echo %1>\"" + traceFile + "\"");
+               SetValue(Scheme + "\\shell", nullptr, "other") && SetVerb("open", traceFile) &&
+               SetVerb("other", traceFile);
     }
     ~TracingUrlScheme() {
         if (Made)
@@ -252,6 +253,12 @@ public:
     bool Ready() const { return Made; }
 
 private:
+    bool SetVerb(const std::string& verb, const std::string& traceFile) const {
+        return SetValue(Scheme + "\\shell\\" + verb + "\\command", nullptr,
+                        "C:\\windows\\system32\\cmd.exe /c echo " + verb + " %1>\"" + traceFile +
+                            "\"");
+    }
+
     static bool SetValue(const std::string& key, const char* name, const std::string& value) {
         HKEY opened = nullptr;
         if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
@@ -273,7 +280,8 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The shell is asked to "open" the target; a handler that runs is success, so no message shows.
+// The shell is asked to "open" the target, not to run its default verb; a handler that runs is
+// success, so no message shows.
 TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
     char temp[MAX_PATH] = {};
     ASSERT_NE(0u, ::GetTempPathA(sizeof temp, temp));
@@ -292,8 +300,8 @@ TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
     while (FileText(trace).find("quorvel-test:followed") == std::string::npos &&
            ::GetTickCount() - start < 60000)
         PumpFor(50);
-    EXPECT_NE(std::string::npos, FileText(trace).find("quorvel-test:followed"))
-        << "the scheme's command never ran";
+    EXPECT_NE(std::string::npos, FileText(trace).find("open quorvel-test:followed"))
+        << "the scheme's open command never ran: " << FileText(trace);
     EXPECT_TRUE(boxes.Boxes().empty());
     ::DeleteFileA(trace.c_str());
 }
