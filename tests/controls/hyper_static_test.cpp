@@ -9,7 +9,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,38 +227,33 @@ TEST_F(HyperStaticTest, UnknownTriggersAndShellFailuresShowTheirMessages) {
     }
 }
 
-// A URL scheme of the test's own in the test's Wine prefix, for as long as the object lives. Two
-// verbs write the link they are given to a file, each after its own name: "open", and "other",
-// the default verb, which a request without a verb would run. A scheme that is already there is
-// left alone, and Ready says no.
-class TracingUrlScheme {
+// Keys of HKEY_CLASSES_ROOT in the test's Wine prefix, made by the test and deleted with the
+// object. Tracing verbs write their own name and the target they are given to a file: "open",
+// and "other", the default verb, which a request without a verb runs.
+class TracingShellKeys {
 public:
-    TracingUrlScheme(const std::string& scheme, const std::string& traceFile) : Scheme(scheme) {
+    explicit TracingShellKeys(std::string traceFile) : TraceFile(std::move(traceFile)) {}
+    ~TracingShellKeys() {
+        for (const std::string& key : Made)
+            ::RegDeleteTreeA(HKEY_CLASSES_ROOT, key.c_str());
+    }
+    TracingShellKeys(const TracingShellKeys&) = delete;
+    TracingShellKeys& operator=(const TracingShellKeys&) = delete;
+
+    // A new top-level key with its default value; a key that is already there is left alone.
+    bool MakeKey(const std::string& key, const std::string& value) {
         HKEY existing = nullptr;
-        if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, Scheme.c_str(), 0, KEY_READ, &existing) ==
+        if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &existing) ==
             ERROR_SUCCESS) {
             ::RegCloseKey(existing);
-            return;
+            return false;
         }
-        Made = SetValue(Scheme, nullptr, "URL:Quorvel test") &&
-               SetValue(Scheme, "URL Protocol", "") &&
-               SetValue(Scheme + "\\shell", nullptr, "other") && SetVerb("open", traceFile) &&
-               SetVerb("other", traceFile);
+        Made.push_back(key);
+        return SetValue(key, nullptr, value);
     }
-    ~TracingUrlScheme() {
-        if (Made)
-            ::RegDeleteTreeA(HKEY_CLASSES_ROOT, Scheme.c_str());
-    }
-    TracingUrlScheme(const TracingUrlScheme&) = delete;
-    TracingUrlScheme& operator=(const TracingUrlScheme&) = delete;
-
-    bool Ready() const { return Made; }
-
-private:
-    bool SetVerb(const std::string& verb, const std::string& traceFile) const {
-        return SetValue(Scheme + "\\shell\\" + verb + "\\command", nullptr,
-                        "C:\\windows\\system32\\cmd.exe /c echo " + verb + " %1>\"" + traceFile +
-                            "\"");
+    bool AddTracingVerbs(const std::string& key) const {
+        return SetValue(key + "\\shell", nullptr, "other") && AddVerb(key, "open") &&
+               AddVerb(key, "other");
     }
 
     static bool SetValue(const std::string& key, const char* name, const std::string& value) {
@@ -271,8 +268,15 @@ private:
         return status == ERROR_SUCCESS;
     }
 
-    const std::string Scheme;
-    bool Made = false;
+private:
+    bool AddVerb(const std::string& key, const std::string& verb) const {
+        return SetValue(key + "\\shell\\" + verb + "\\command", nullptr,
+                        "C:\\windows\\system32\\cmd.exe /c echo " + verb + " %1>\"" + TraceFile +
+                            "\"");
+    }
+
+    const std::string TraceFile;
+    std::vector<std::string> Made;
 };
 
 std::string FileText(const std::string& path) {
@@ -280,30 +284,52 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The shell is asked to "open" the target, not to run its default verb; a handler that runs is
-// success, so no message shows.
-TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
+std::string TempPath(const std::string& name) {
     char temp[MAX_PATH] = {};
-    ASSERT_NE(0u, ::GetTempPathA(sizeof temp, temp));
-    const std::string trace =
-        std::string(temp) + "quorvel-link-" + std::to_string(::GetCurrentProcessId()) + ".txt";
-    ::DeleteFileA(trace.c_str());
-    const TracingUrlScheme scheme("quorvel-test", trace);
-    ASSERT_TRUE(scheme.Ready());
+    if (::GetTempPathA(sizeof temp, temp) == 0)
+        throw std::runtime_error("no temporary directory");
+    return std::string(temp) + name + "-" + std::to_string(::GetCurrentProcessId());
+}
 
-    MessageBoxWatcher boxes;
-    HyperHost host("<A HREF=\"quorvel-test:followed\">a link</A>");
+// Clicks a link to `target` and returns what the verb it ran wrote to `trace`, once that names
+// the target.
+std::string FollowAndTrace(const std::string& target, const std::string& trace) {
+    HyperHost host("<A HREF=\"" + target + "\">a link</A>");
     host.Paint();
-    ASSERT_EQ(1u, host.Links().size());
+    if (host.Links().size() != 1)
+        return "no link";
     host.Click(Middle(host.Links()[0].Area));
     const DWORD start = ::GetTickCount();
-    while (FileText(trace).find("quorvel-test:followed") == std::string::npos &&
-           ::GetTickCount() - start < 60000)
+    while (FileText(trace).find(target) == std::string::npos && ::GetTickCount() - start < 60000)
         PumpFor(50);
-    EXPECT_NE(std::string::npos, FileText(trace).find("open quorvel-test:followed"))
-        << "the scheme's open command never ran: " << FileText(trace);
-    EXPECT_TRUE(boxes.Boxes().empty());
+    return FileText(trace);
+}
+
+// The shell is asked to "open" the target, not to run its default verb; a handler that runs is
+// success, so no message shows. Links name web addresses and files: a URL scheme and a file type
+// of the test's own, each with two verbs. Wine runs "open" for a web address given no verb, so
+// there only the file tells the two requests apart.
+TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
+    const std::string trace = TempPath("quorvel-link") + ".txt";
+    const std::string document = TempPath("quorvel-link") + ".quorveltest";
     ::DeleteFileA(trace.c_str());
+    TracingShellKeys keys(trace);
+    ASSERT_TRUE(keys.MakeKey("quorvel-test", "URL:Quorvel test") &&
+                keys.SetValue("quorvel-test", "URL Protocol", "") &&
+                keys.AddTracingVerbs("quorvel-test"));
+    ASSERT_TRUE(keys.MakeKey(".quorveltest", "QuorvelTest.Traced") &&
+                keys.MakeKey("QuorvelTest.Traced", "Quorvel test file") &&
+                keys.AddTracingVerbs("QuorvelTest.Traced"));
+    std::ofstream(document) << "traced";
+
+    for (const std::string& target : {std::string("quorvel-test:followed"), document}) {
+        MessageBoxWatcher boxes;
+        const std::string traced = FollowAndTrace(target, trace);
+        EXPECT_EQ(0u, traced.find("open " + target)) << "the open verb never ran: " << traced;
+        EXPECT_TRUE(boxes.Boxes().empty()) << target;
+        ::DeleteFileA(trace.c_str());
+    }
+    ::DeleteFileA(document.c_str());
 }
 
 TEST_F(HyperStaticTest, SizeChangesTheWrapWidthOfTheNextPaint) {
