@@ -1,5 +1,6 @@
 // The class library's bitmap reader: what it accepts from files and resources, and that it
-// refuses, with TXGdi, every file whose header or pixels would take GDI past the file's end.
+// refuses, with TXGdi, every file whose header, masks or pixels would take GDI past the file's end
+// or have it read one part as another.
 #include "framework/di_bitmap.h"
 #include "framework/dib_layout.h"
 #include "framework/gdi_exception.h"
