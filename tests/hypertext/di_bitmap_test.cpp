@@ -226,6 +226,12 @@ TEST(BitmapResource, PaletteColoursArrive) {
     EXPECT_EQ(PixelOf(bitmap.GetHandle(), 19, 7), RGB(220, 40, 160));
 }
 
+DWORD ProtectionAt(const BYTE* address) {
+    MEMORY_BASIC_INFORMATION region{};
+    ::VirtualQuery(address, &region, sizeof region);
+    return region.Protect;
+}
+
 // Two pages, the second one inaccessible: bytes placed by AtPageEnd end where the first page does,
 // so that a read of one byte past them faults.
 class GuardedPage {
@@ -311,7 +317,7 @@ TEST_P(BitfieldsHeaderSizes, AcceptedOnlyWhereGdiFindsTheMasks) {
     const std::vector<BYTE> dib = OnePixelBitfields(c.HeaderSize, c.PixelAt);
     GuardedPage page;
     const BYTE* at = page.AtPageEnd(dib);
-    ASSERT_TRUE(::IsBadReadPtr(at + dib.size(), 1)) << "the page after the bitmap is readable";
+    ASSERT_EQ(ProtectionAt(at + dib.size()), static_cast<DWORD>(PAGE_NOACCESS));
     if (!c.Accepted) {
         EXPECT_THROW(CheckPackedDib(at, dib.size()), TXGdi);
         return;

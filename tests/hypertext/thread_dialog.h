@@ -30,18 +30,17 @@ private:
     // The first window of the dialog class "#32770" that this thread owns, or null.
     static HWND FindThreadDialog() {
         HWND found = nullptr;
-        ::EnumThreadWindows(
-            ::GetCurrentThreadId(),
-            [](HWND window, LPARAM result) -> BOOL {
-                char name[16] = {};
-                ::GetClassNameA(window, name, sizeof name);
-                if (std::strcmp(name, "#32770") != 0)
-                    return TRUE;
-                *reinterpret_cast<HWND*>(result) = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        ::EnumThreadWindows(::GetCurrentThreadId(), KeepIfDialog, reinterpret_cast<LPARAM>(&found));
         return found;
+    }
+
+    static BOOL CALLBACK KeepIfDialog(HWND window, LPARAM found) {
+        char name[16] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        if (std::strcmp(name, "#32770") != 0)
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
     }
 
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
