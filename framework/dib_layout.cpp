@@ -1,11 +1,10 @@
 // Bounds checks for bitmaps read from files and resources. Sizes are worked out in 64 bits, so no
-// header value can wrap a sum around on the 32-bit build. Accepted are the header sizes GDI
-// knows: BITMAPINFOHEADER (40 bytes), its forms with the three colour masks (52) and with an alpha
-// mask too (56), and the V4 (108) and V5 (124) headers, each with a compression GDI can unpack
-// into any device's bitmap. Every other size is refused, the old 12-byte core header too: GDI
-// reads BI_BITFIELDS masks at offset 40 whatever the size says, so they take 12 bytes after a
-// 40-byte header and lie inside each longer one, while a size between would leave them over the
-// pixels or past the buffer's end.
+// header value can wrap a sum around on the 32-bit build. Accepted are BITMAPINFOHEADER (40
+// bytes) and its longer forms: with the three colour masks (52), with an alpha mask too (56), V4
+// (108) and V5 (124), each with a compression GDI can unpack into any device's bitmap. Every
+// other size is refused, the old 12-byte core header too: GDI reads BI_BITFIELDS masks at offset
+// 40 whatever the size says, so they take 12 bytes after a 40-byte header and lie inside each
+// longer one, while a size between would leave them over the pixels or past the buffer's end.
 //
 // Example: a 100 x 40 picture at 24 bits has rows of 300 bytes padded to 4, so 300; its pixels
 // need 300 x 40 = 12000 bytes from the offset the file header gives, or the file is truncated.

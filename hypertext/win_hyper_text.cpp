@@ -62,8 +62,8 @@ private:
 
 // The diagnostic box of a font pop runs a message loop, and a repaint of the same control from
 // there (the user drags the box over it) would start a second drawing on this object, whose end
-// would empty the first one's font stack under it. That second call draws nothing, and says so
-// to its caller, whose area is still blank.
+// would empty the first one's font stack under it. That second call draws nothing and returns
+// false.
 bool WinHyperText::Draw(TDC& dc, POINT start) {
     if (Drawing)
         return false;
