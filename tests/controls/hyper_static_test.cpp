@@ -292,7 +292,8 @@ std::string TempPath(const std::string& name) {
 }
 
 // Clicks a link to `target` and returns what the verb it ran wrote to `trace`, once that names
-// the target.
+// the target. The wait is long: an emulated 32-bit command interpreter takes about a minute to
+// start.
 std::string FollowAndTrace(const std::string& target, const std::string& trace) {
     HyperHost host("<A HREF=\"" + target + "\">a link</A>");
     host.Paint();
@@ -300,7 +301,7 @@ std::string FollowAndTrace(const std::string& target, const std::string& trace) 
         return "no link";
     host.Click(Middle(host.Links()[0].Area));
     const DWORD start = ::GetTickCount();
-    while (FileText(trace).find(target) == std::string::npos && ::GetTickCount() - start < 60000)
+    while (FileText(trace).find(target) == std::string::npos && ::GetTickCount() - start < 180000)
         PumpFor(50);
     return FileText(trace);
 }
