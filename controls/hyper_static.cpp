@@ -31,9 +31,18 @@ void THyperStatic::SetupWindow() {
     Renderer->AreaHeight = client.bottom - client.top;
 }
 
-// Every paint lays out the whole document from the client origin and rebuilds the link areas.
-void THyperStatic::Paint(TDC& dc, bool, const RECT&) {
-    Renderer->Draw(dc, POINT{0, 0});
+// Every paint lays out the whole document from the client origin and rebuilds the link areas. A
+// paint that arrives while the renderer is still drawing (its diagnostic box is up) draws nothing,
+// yet its area has been validated: that area is invalidated again once the outer drawing is over.
+void THyperStatic::Paint(TDC& dc, bool, const RECT& rect) {
+    if (!Renderer->Draw(dc, POINT{0, 0})) {
+        ::UnionRect(&RefusedArea, &RefusedArea, &rect);
+        return;
+    }
+    if (!::IsRectEmpty(&RefusedArea)) {
+        ::InvalidateRect(GetHandle(), &RefusedArea, TRUE);
+        RefusedArea = RECT{};
+    }
 }
 
 // WM_PAINT goes to the generic painting: the system static would draw the raw markup.
@@ -62,7 +71,7 @@ void THyperStatic::EvMouseMove(TMessage& m) {
 void THyperStatic::EvLButtonDown(TMessage& m) {
     m.Result = DefaultProcessing(m);
     if (const LinkData* link = LinkAt(m.LParam))
-        Follow(link->Tag->Href); // a copy: a repaint while a message shows rebuilds the areas
+        Follow(link->Tag->Href);
 }
 
 void THyperStatic::EvSize(TMessage& m) {

@@ -43,6 +43,8 @@ private:
     std::unique_ptr<WinHyperText> Renderer;
     std::unique_ptr<TCursor> LinkCursor;
     bool OverLink = false;
+    // What paints refused during a drawing left blank, to be painted when it is over.
+    RECT RefusedArea{};
 };
 
 #endif

@@ -14,8 +14,8 @@ void CenterWindowOnScreen(HWND window) {
 // client coordinates without conversion. So x is half the difference of the outer widths
 // (rounded toward zero: -3 gives -1), and y is the control's distance from the dialog's outer top
 // less its own height: the control keeps its height on the dialog only when the caption and top
-// frame are exactly as tall as the control. A dialog without that control is left alone rather
-// than moved by rectangles that were never filled in.
+// frame are exactly as tall as the control. A dialog without that control has nothing to move,
+// and no rectangle is read for it.
 void CenterDialogItem(HWND dialog, int id) {
     HWND item = ::GetDlgItem(dialog, id);
     if (!item)

@@ -1,7 +1,10 @@
 // Bounds checks for bitmaps read from files and resources. Sizes are worked out in 64 bits, so no
-// header value can wrap a sum around on the 32-bit build. Only the header GDI documents for
-// CreateDIBitmap is accepted: BITMAPINFOHEADER and its longer V4 and V5 forms (the old 12-byte
-// core header is refused), with the compressions GDI can unpack into any device's bitmap.
+// header value can wrap a sum around on the 32-bit build. Accepted are BITMAPINFOHEADER (40
+// bytes) and its longer forms: with the three colour masks (52), with an alpha mask too (56), V4
+// (108) and V5 (124), each with a compression GDI can unpack into any device's bitmap. Every
+// other size is refused, the old 12-byte core header too: GDI reads BI_BITFIELDS masks at offset
+// 40 whatever the size says, so they take 12 bytes after a 40-byte header and lie inside each
+// longer one, while a size between would leave them over the pixels or past the buffer's end.
 //
 // Example: a 100 x 40 picture at 24 bits has rows of 300 bytes padded to 4, so 300; its pixels
 // need 300 x 40 = 12000 bytes from the offset the file header gives, or the file is truncated.
@@ -19,7 +22,21 @@ using Size = std::uint64_t;
 
 constexpr Size FileHeaderSize = sizeof(BITMAPFILEHEADER);
 constexpr Size InfoHeaderSize = sizeof(BITMAPINFOHEADER);
+constexpr Size MasksSize = 3 * sizeof(DWORD);
 constexpr WORD BitmapFileMagic = 0x4D42; // "BM"
+
+bool IsKnownHeaderSize(DWORD size) {
+    switch (size) {
+    case InfoHeaderSize:
+    case InfoHeaderSize + MasksSize:
+    case InfoHeaderSize + MasksSize + sizeof(DWORD): // the alpha mask
+    case sizeof(BITMAPV4HEADER):
+    case sizeof(BITMAPV5HEADER):
+        return true;
+    default:
+        return false;
+    }
+}
 
 [[noreturn]] void Reject(const char* why) {
     throw TXGdi(why);
@@ -43,7 +60,8 @@ bool IsSupportedFormat(const BITMAPINFOHEADER& h) {
 
 // The header, the masks a plain BITMAPINFOHEADER keeps after itself, and the colour table.
 Size InfoSize(const BITMAPINFOHEADER& h) {
-    const Size masks = h.biCompression == BI_BITFIELDS && h.biSize == InfoHeaderSize ? 12 : 0;
+    const Size masks =
+        h.biCompression == BI_BITFIELDS && h.biSize == InfoHeaderSize ? MasksSize : 0;
     const Size paletteLimit = h.biBitCount <= 8 ? Size{1} << h.biBitCount : 0;
     if (h.biClrUsed > paletteLimit && h.biBitCount <= 8)
         Reject("colour table larger than the bit depth allows");
@@ -65,8 +83,10 @@ BITMAPINFOHEADER ReadInfoHeader(const BYTE* data, Size size) {
     if (size < InfoHeaderSize)
         Reject("truncated bitmap header");
     std::memcpy(&h, data, sizeof h);
-    if (h.biSize < InfoHeaderSize || h.biSize > size)
+    if (!IsKnownHeaderSize(h.biSize))
         Reject("not a Windows bitmap header");
+    if (h.biSize > size)
+        Reject("truncated bitmap header");
     if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN || h.biPlanes != 1)
         Reject("bad bitmap dimensions");
     if (!IsSupportedFormat(h))

@@ -62,10 +62,11 @@ private:
 
 // The diagnostic box of a font pop runs a message loop, and a repaint of the same control from
 // there (the user drags the box over it) would start a second drawing on this object, whose end
-// would empty the first one's font stack under it. That second call draws nothing.
-void WinHyperText::Draw(TDC& dc, POINT start) {
+// would empty the first one's font stack under it. That second call draws nothing and returns
+// false.
+bool WinHyperText::Draw(TDC& dc, POINT start) {
     if (Drawing)
-        return;
+        return false;
     ExitOnOutOfMemory([&] {
         POINT pen{ClampedSum(start.x, MarginInset), start.y};
         const int left = pen.x;
@@ -89,6 +90,7 @@ void WinHyperText::Draw(TDC& dc, POINT start) {
             }
         }
     });
+    return true;
 }
 
 void WinHyperText::ActOnTag(TDC& dc, const HyperTextTag& tag, LOGFONTA& font, POINT& pen,

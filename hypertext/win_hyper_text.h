@@ -42,8 +42,8 @@ public:
     // Paints the document with its first line's top at `start`, its left margin 5 pixels to the
     // right of it. Leaves the DC's font as it was, its background mode TRANSPARENT and its text
     // alignment TA_BASELINE. A call made while a drawing of this object is under way draws
-    // nothing: see Draw.
-    void Draw(TDC& dc, POINT start);
+    // nothing and returns false: see Draw.
+    bool Draw(TDC& dc, POINT start);
 
     static bool IsFontStartTag(const HyperTextTag& tag);
     static bool IsFontEndTag(const HyperTextTag& tag);

@@ -3,12 +3,15 @@
 #include "controls/hyper_static.h"
 #include "controls/trigger_functions.h"
 #include "tests/controls/test_support.h"
+#include "tests/hypertext/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,16 +27,16 @@ void Second() {
 }
 
 // A topmost popup holding one hypertext control that fills it.
-class HyperHost {
+template <class HyperControl> class BasicHyperHost {
 public:
-    HyperHost(const std::string& markup, int w = 300, int h = 150) : Window(nullptr) {
+    BasicHyperHost(const std::string& markup, int w = 300, int h = 150) : Window(nullptr) {
         Window.Attr.Style = WS_POPUP | WS_VISIBLE;
         Window.Attr.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
         Window.Attr.X = 100;
         Window.Attr.Y = 100;
         Window.Attr.W = w;
         Window.Attr.H = h;
-        Control = new THyperStatic(&Window, BodyId);
+        Control = new HyperControl(&Window, BodyId);
         Window.Create();
         ::CreateWindowExA(0, "STATIC", markup.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, w, h,
                           Window.GetHandle(), reinterpret_cast<HMENU>(INT_PTR{BodyId}),
@@ -60,8 +63,10 @@ public:
     void Click(POINT p) { Control->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
 
     TWindow Window;
-    THyperStatic* Control;
+    HyperControl* Control;
 };
+
+using HyperHost = BasicHyperHost<THyperStatic>;
 
 POINT Middle(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -222,33 +227,35 @@ TEST_F(HyperStaticTest, UnknownTriggersAndShellFailuresShowTheirMessages) {
     }
 }
 
-// A URL scheme of the test's own in the test's Wine prefix, for as long as the object lives: only
-// shell\open\command, whose command writes the link it is given to a file. A scheme that is
-// already there is left alone, and Ready says no.
-class TracingUrlScheme {
+// Keys of HKEY_CLASSES_ROOT in the test's Wine prefix, made by the test and deleted with the
+// object. Tracing verbs write their own name and the target they are given to a file: "open",
+// and "other", the default verb, which a request without a verb runs.
+class TracingShellKeys {
 public:
-    TracingUrlScheme(const std::string& scheme, const std::string& traceFile) : Scheme(scheme) {
+    explicit TracingShellKeys(std::string traceFile) : TraceFile(std::move(traceFile)) {}
+    ~TracingShellKeys() {
+        for (const std::string& key : Made)
+            ::RegDeleteTreeA(HKEY_CLASSES_ROOT, key.c_str());
+    }
+    TracingShellKeys(const TracingShellKeys&) = delete;
+    TracingShellKeys& operator=(const TracingShellKeys&) = delete;
+
+    // A new top-level key with its default value; a key that is already there is left alone.
+    bool MakeKey(const std::string& key, const std::string& value) {
         HKEY existing = nullptr;
-        if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, Scheme.c_str(), 0, KEY_READ, &existing) ==
+        if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &existing) ==
             ERROR_SUCCESS) {
             ::RegCloseKey(existing);
-            return;
+            return false;
         }
-        Made = SetValue(Scheme, nullptr, "URL:Quorvel test") &&
-               SetValue(Scheme, "URL Protocol", "") &&
-               SetValue(Scheme + "\\shell\\open\\command", nullptr,
-                        "C:\\windows\\system32\\cmd.exe /c echo %1>\"" + traceFile + "\"");
+        Made.push_back(key);
+        return SetValue(key, nullptr, value);
     }
-    ~TracingUrlScheme() {
-        if (Made)
-            ::RegDeleteTreeA(HKEY_CLASSES_ROOT, Scheme.c_str());
+    bool AddTracingVerbs(const std::string& key) const {
+        return SetValue(key + "\\shell", nullptr, "other") && AddVerb(key, "open") &&
+               AddVerb(key, "other");
     }
-    TracingUrlScheme(const TracingUrlScheme&) = delete;
-    TracingUrlScheme& operator=(const TracingUrlScheme&) = delete;
 
-    bool Ready() const { return Made; }
-
-private:
     static bool SetValue(const std::string& key, const char* name, const std::string& value) {
         HKEY opened = nullptr;
         if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
@@ -261,8 +268,15 @@ private:
         return status == ERROR_SUCCESS;
     }
 
-    const std::string Scheme;
-    bool Made = false;
+private:
+    bool AddVerb(const std::string& key, const std::string& verb) const {
+        return SetValue(key + "\\shell\\" + verb + "\\command", nullptr,
+                        "C:\\windows\\system32\\cmd.exe /c echo " + verb + " %1>\"" + TraceFile +
+                            "\"");
+    }
+
+    const std::string TraceFile;
+    std::vector<std::string> Made;
 };
 
 std::string FileText(const std::string& path) {
@@ -270,29 +284,53 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The shell is asked to "open" the target; a handler that runs is success, so no message shows.
-TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
+std::string TempPath(const std::string& name) {
     char temp[MAX_PATH] = {};
-    ASSERT_NE(0u, ::GetTempPathA(sizeof temp, temp));
-    const std::string trace =
-        std::string(temp) + "quorvel-link-" + std::to_string(::GetCurrentProcessId()) + ".txt";
-    ::DeleteFileA(trace.c_str());
-    const TracingUrlScheme scheme("quorvel-test", trace);
-    ASSERT_TRUE(scheme.Ready());
+    if (::GetTempPathA(sizeof temp, temp) == 0)
+        throw std::runtime_error("no temporary directory");
+    return std::string(temp) + name + "-" + std::to_string(::GetCurrentProcessId());
+}
 
-    MessageBoxWatcher boxes;
-    HyperHost host("<A HREF=\"quorvel-test:followed\">a link</A>");
+// Clicks a link to `target` and returns what the verb it ran wrote to `trace`, once that names
+// the target. The wait is long: an emulated 32-bit command interpreter takes about a minute to
+// start.
+std::string FollowAndTrace(const std::string& target, const std::string& trace) {
+    HyperHost host("<A HREF=\"" + target + "\">a link</A>");
     host.Paint();
-    ASSERT_EQ(1u, host.Links().size());
+    if (host.Links().size() != 1)
+        return "no link";
     host.Click(Middle(host.Links()[0].Area));
     const DWORD start = ::GetTickCount();
-    while (FileText(trace).find("quorvel-test:followed") == std::string::npos &&
-           ::GetTickCount() - start < 60000)
+    while (FileText(trace).find(target) == std::string::npos && ::GetTickCount() - start < 180000)
         PumpFor(50);
-    EXPECT_NE(std::string::npos, FileText(trace).find("quorvel-test:followed"))
-        << "the scheme's command never ran";
-    EXPECT_TRUE(boxes.Boxes().empty());
+    return FileText(trace);
+}
+
+// The shell is asked to "open" the target, not to run its default verb; a handler that runs is
+// success, so no message shows. Links name web addresses and files: a URL scheme and a file type
+// of the test's own, each with two verbs. Wine runs "open" for a web address given no verb, so
+// there only the file tells the two requests apart.
+TEST_F(HyperStaticTest, ALinkTheShellOpensShowsNoMessage) {
+    const std::string trace = TempPath("quorvel-link") + ".txt";
+    const std::string document = TempPath("quorvel-link") + ".quorveltest";
     ::DeleteFileA(trace.c_str());
+    TracingShellKeys keys(trace);
+    ASSERT_TRUE(keys.MakeKey("quorvel-test", "URL:Quorvel test") &&
+                keys.SetValue("quorvel-test", "URL Protocol", "") &&
+                keys.AddTracingVerbs("quorvel-test"));
+    ASSERT_TRUE(keys.MakeKey(".quorveltest", "QuorvelTest.Traced") &&
+                keys.MakeKey("QuorvelTest.Traced", "Quorvel test file") &&
+                keys.AddTracingVerbs("QuorvelTest.Traced"));
+    std::ofstream(document) << "traced";
+
+    for (const std::string& target : {std::string("quorvel-test:followed"), document}) {
+        MessageBoxWatcher boxes;
+        const std::string traced = FollowAndTrace(target, trace);
+        EXPECT_EQ(0u, traced.find("open " + target)) << "the open verb never ran: " << traced;
+        EXPECT_TRUE(boxes.Boxes().empty()) << target;
+        ::DeleteFileA(trace.c_str());
+    }
+    ::DeleteFileA(document.c_str());
 }
 
 TEST_F(HyperStaticTest, SizeChangesTheWrapWidthOfTheNextPaint) {
@@ -311,6 +349,76 @@ TEST_F(HyperStaticTest, SizeChangesTheWrapWidthOfTheNextPaint) {
     ::SetWindowPos(host.Control->GetHandle(), nullptr, 0, 0, 250, 90, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(250, host.Control->GetRenderer().AreaWidth);
     EXPECT_EQ(90, host.Control->GetRenderer().AreaHeight);
+}
+
+// A control whose next paint draws on a DC that takes no fonts, as one whose font was changed
+// behind the renderer's back would: every font pop then shows the diagnostic box, and the drawing
+// waits in the box's message loop. That paint itself leaves no ink.
+class FontlessPaintStatic : public THyperStatic {
+public:
+    using THyperStatic::THyperStatic;
+    bool FontlessNextPaint = false;
+
+protected:
+    void Paint(TDC& dc, bool erase, const RECT& rect) override {
+        if (!FontlessNextPaint) {
+            THyperStatic::Paint(dc, erase, rect);
+            return;
+        }
+        FontlessNextPaint = false;
+        TDC noFonts(nullptr);
+        THyperStatic::Paint(noFonts, erase, rect);
+    }
+};
+
+// Pixels of the control's client area in the text colour.
+int InkPixels(HWND control) {
+    RECT client;
+    ::GetClientRect(control, &client);
+    const COLORREF ink = ::GetSysColor(COLOR_WINDOWTEXT);
+    const HDC dc = ::GetDC(control);
+    int inked = 0;
+    for (int y = client.top; y < client.bottom; ++y) {
+        for (int x = client.left; x < client.right; ++x)
+            inked += ::GetPixel(dc, x, y) == ink ? 1 : 0;
+    }
+    ::ReleaseDC(control, dc);
+    return inked;
+}
+
+// A paint that comes while the control's drawing waits in its diagnostic box draws nothing, yet
+// the system counts its area as painted; once that drawing is over the control asks for it again.
+TEST_F(HyperStaticTest, APaintRefusedDuringADrawingComesAgainWhenTheDrawingIsOver) {
+    BasicHyperHost<FontlessPaintStatic> host("<B>bold</B> and plain text");
+    const HWND control = host.Control->GetHandle();
+    RECT box{};
+    bool leftInvalid = true;
+    {
+        // At the first box: a repaint, as for a strip that a dragged box uncovers.
+        const FirstBoxAction repaint([&](HWND shown) {
+            ::GetWindowRect(shown, &box);
+            ::InvalidateRect(control, nullptr, TRUE);
+            ::UpdateWindow(control);
+            RECT update;
+            leftInvalid = ::GetUpdateRect(control, &update, FALSE) != FALSE;
+        });
+        host.Control->FontlessNextPaint = true;
+        host.Paint();
+        ASSERT_TRUE(repaint.Ran()) << "the box never came up";
+    }
+    RECT window, overlap;
+    ::GetWindowRect(control, &window);
+    ASSERT_FALSE(::IntersectRect(&overlap, &box, &window))
+        << "the box lay over the control, and closing it would repaint the control anyway";
+    EXPECT_FALSE(leftInvalid) << "the refused paint's area stayed invalid by itself";
+    EXPECT_EQ(0, InkPixels(control)) << "neither paint drew";
+
+    RECT client, update;
+    ::GetClientRect(control, &client);
+    ASSERT_TRUE(::GetUpdateRect(control, &update, FALSE)) << "nothing asks for a repaint";
+    EXPECT_TRUE(::EqualRect(&client, &update));
+    ::UpdateWindow(control);
+    EXPECT_GT(InkPixels(control), 0) << "the text never arrived";
 }
 
 TEST(TriggerRegistration, OwnsItsNameAndKeepsTheFirstOfTwo) {

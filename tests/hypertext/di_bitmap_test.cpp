@@ -1,5 +1,6 @@
 // The class library's bitmap reader: what it accepts from files and resources, and that it
-// refuses, with TXGdi, every file whose header or pixels would take GDI past the file's end.
+// refuses, with TXGdi, every file whose header, masks or pixels would take GDI past the file's end
+// or have it read one part as another.
 #include "framework/di_bitmap.h"
 #include "framework/dib_layout.h"
 #include "framework/gdi_exception.h"
@@ -9,9 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +51,15 @@ void SetInfo(std::vector<BYTE>& bytes, const std::function<void(BITMAPINFOHEADER
     Poke(bytes, InfoAt, info);
 }
 
+COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
+    const HDC memory = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = ::SelectObject(memory, bitmap);
+    const COLORREF pixel = ::GetPixel(memory, x, y);
+    ::SelectObject(memory, previous);
+    ::DeleteDC(memory);
+    return pixel;
+}
+
 struct FileCase {
     const char* Name;
     std::function<void(std::vector<BYTE>&)> Change;
@@ -57,7 +73,10 @@ const FileCase FileCases[] = {
     {"TrailingBytes", [](auto& b) { b.resize(b.size() + 5); }, true},
     {"WrongMagic", [](auto& b) { b[1] = 'N'; }, false},
     {"CoreHeader", [](auto& b) { SetInfo(b, [](auto& i) { i.biSize = 12; }); }, false},
-    {"HeaderSizePastTheEnd", [](auto& b) { SetInfo(b, [](auto& i) { i.biSize = 4000; }); }, false},
+    {"UnknownHeaderSize", [](auto& b) { SetInfo(b, [](auto& i) { i.biSize = 4000; }); }, false},
+    // A V5 header is 124 bytes; the file holds 64 after its file header.
+    {"HeaderSizePastTheEnd",
+     [](auto& b) { SetInfo(b, [](auto& i) { i.biSize = sizeof(BITMAPV5HEADER); }); }, false},
     {"PixelsOffsetPastTheEnd", [](auto& b) { Poke<DWORD>(b, 10, 79); }, false},
     {"PixelsOffsetInsideTheHeader", [](auto& b) { Poke<DWORD>(b, 10, 20); }, false},
     {"ZeroWidth", [](auto& b) { SetInfo(b, [](auto& i) { i.biWidth = 0; }); }, false},
@@ -148,6 +167,40 @@ TEST(BitmapFile, SizesNoBufferOrBitmapHoldsAreRefused) {
             << std::hex << c.Size << " into " << c.BufferLimit;
 }
 
+void ExtendSparsely(const std::string& path, std::uint64_t size) {
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool extended = file != INVALID_HANDLE_VALUE &&
+                          ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) &&
+                          ::SetEndOfFile(file);
+    if (file != INVALID_HANDLE_VALUE)
+        ::CloseHandle(file);
+    if (!extended)
+        throw std::runtime_error("cannot extend " + path);
+}
+
+SIZE_T PeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters))
+        throw std::runtime_error("no memory counters");
+    return counters.PeakWorkingSetSize;
+}
+
+// A whole bitmap followed by a hole that takes the file to 4 GiB and more: the reader refuses it
+// before it makes a buffer. Without that the 32-bit build would cut the size to the bitmap's
+// and draw it, and the 64-bit build would fill 4 GiB of memory before finding the read short.
+TEST(BitmapFile, OneOf4GiBOrMoreIsRefusedBeforeABufferIsMade) {
+    const std::vector<BYTE> picture = SmallFile();
+    const TempFile file(picture);
+    ExtendSparsely(file.Path(), 0x100000000 + picture.size());
+    const SIZE_T peakBefore = PeakWorkingSet();
+    EXPECT_THROW(TDiBitmap(file.Path().c_str()), TXGdi);
+    EXPECT_LT(PeakWorkingSet() - peakBefore, SIZE_T{1} << 30);
+}
+
 TEST(BitmapFile, MissingFileAndDirectoryAreRefused) {
     EXPECT_THROW(TDiBitmap("no-such-picture.bmp"), TXGdi);
     EXPECT_THROW(TDiBitmap(""), TXGdi);
@@ -169,13 +222,120 @@ TEST(BitmapResource, FoundByIdentifierOrRefused) {
 // The pixels survive the trip through the palette into the screen-format bitmap.
 TEST(BitmapResource, PaletteColoursArrive) {
     const TDiBitmap bitmap(::GetModuleHandleA(nullptr), IDB_TEST_PALETTED);
-    const HDC memory = ::CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = ::SelectObject(memory, bitmap.GetHandle());
-    EXPECT_EQ(::GetPixel(memory, 0, 0), RGB(10, 200, 30));
-    EXPECT_EQ(::GetPixel(memory, 19, 7), RGB(220, 40, 160));
-    ::SelectObject(memory, previous);
-    ::DeleteDC(memory);
+    EXPECT_EQ(PixelOf(bitmap.GetHandle(), 0, 0), RGB(10, 200, 30));
+    EXPECT_EQ(PixelOf(bitmap.GetHandle(), 19, 7), RGB(220, 40, 160));
 }
+
+DWORD ProtectionAt(const BYTE* address) {
+    MEMORY_BASIC_INFORMATION region{};
+    ::VirtualQuery(address, &region, sizeof region);
+    return region.Protect;
+}
+
+// Two pages, the second one inaccessible: bytes placed by AtPageEnd end where the first page does,
+// so that a read of one byte past them faults.
+class GuardedPage {
+public:
+    GuardedPage() {
+        SYSTEM_INFO system;
+        ::GetSystemInfo(&system);
+        PageSize = system.dwPageSize;
+        Base = static_cast<BYTE*>(
+            ::VirtualAlloc(nullptr, 2 * PageSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        DWORD was;
+        if (Base == nullptr || !::VirtualProtect(Base + PageSize, PageSize, PAGE_NOACCESS, &was))
+            throw std::runtime_error("no guarded page");
+    }
+    ~GuardedPage() { ::VirtualFree(Base, 0, MEM_RELEASE); }
+    GuardedPage(const GuardedPage&) = delete;
+    GuardedPage& operator=(const GuardedPage&) = delete;
+
+    const BYTE* AtPageEnd(const std::vector<BYTE>& bytes) {
+        BYTE* at = Base + PageSize - bytes.size();
+        std::memcpy(at, bytes.data(), bytes.size());
+        return at;
+    }
+
+private:
+    std::size_t PageSize;
+    BYTE* Base;
+};
+
+// Masks that take red from the low byte: GDI turns the pixel into MaskedColor only if it reads
+// them.
+constexpr std::array<DWORD, 3> SwappedMasks = {0x000000FF, 0x0000FF00, 0x00FF0000};
+constexpr DWORD MaskedPixel = 0x00332211;
+constexpr COLORREF MaskedColor = RGB(0x11, 0x22, 0x33);
+
+// A packed 1 x 1 DIB at 32 bits with BI_BITFIELDS, a header of `headerSize` bytes and its pixel at
+// `pixelAt`, the last bytes. The masks lie at offset 40, where GDI reads them whatever the header
+// size says, if they fit before the pixel.
+std::vector<BYTE> OnePixelBitfields(DWORD headerSize, std::size_t pixelAt) {
+    std::vector<BYTE> bytes(pixelAt + sizeof MaskedPixel);
+    BITMAPINFOHEADER info{};
+    info.biSize = headerSize;
+    info.biWidth = 1;
+    info.biHeight = 1;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_BITFIELDS;
+    Poke(bytes, 0, info);
+    if (pixelAt >= sizeof info + sizeof SwappedMasks)
+        Poke(bytes, sizeof info, SwappedMasks);
+    Poke(bytes, pixelAt, MaskedPixel);
+    return bytes;
+}
+
+struct HeaderSizeCase {
+    const char* Name;
+    DWORD HeaderSize;
+    std::size_t PixelAt;
+    bool Accepted;
+};
+
+const HeaderSizeCase HeaderSizeCases[] = {
+    {"Info40MasksAfterIt", 40, 52, true},
+    {"Info40NoRoomForTheMasks", 40, 40, false},
+    // Sizes between 40 and 52: the masks GDI reads at 40 run past the end or over the pixel.
+    {"Size41PixelAfterTheHeader", 41, 41, false},
+    {"Size44PixelAfterTheHeader", 44, 44, false},
+    {"Size51PixelAfterTheHeader", 51, 51, false},
+    {"Size44PixelAfterTheMasks", 44, 52, false},
+    {"Size52MasksInside", 52, 52, true},
+    {"Size56MasksInside", 56, 56, true},
+    {"V4", sizeof(BITMAPV4HEADER), sizeof(BITMAPV4HEADER), true},
+    {"V5", sizeof(BITMAPV5HEADER), sizeof(BITMAPV5HEADER), true},
+    {"Size64", 64, 64, false},
+};
+
+class BitfieldsHeaderSizes : public testing::TestWithParam<HeaderSizeCase> {};
+
+// At the end of a readable page: what the check accepts, GDI reads without a fault and with the
+// masks where the check counted them.
+TEST_P(BitfieldsHeaderSizes, AcceptedOnlyWhereGdiFindsTheMasks) {
+    const HeaderSizeCase& c = GetParam();
+    const std::vector<BYTE> dib = OnePixelBitfields(c.HeaderSize, c.PixelAt);
+    GuardedPage page;
+    const BYTE* at = page.AtPageEnd(dib);
+    ASSERT_EQ(ProtectionAt(at + dib.size()), static_cast<DWORD>(PAGE_NOACCESS));
+    if (!c.Accepted) {
+        EXPECT_THROW(CheckPackedDib(at, dib.size()), TXGdi);
+        return;
+    }
+    const TDibLayout layout = CheckPackedDib(at, dib.size());
+    EXPECT_EQ(layout.BitsOffset, c.PixelAt);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(at + layout.InfoOffset);
+    const HDC screen = ::GetDC(nullptr);
+    const HBITMAP bitmap = ::CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT,
+                                            at + layout.BitsOffset, info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(PixelOf(bitmap, 0, 0), MaskedColor);
+    ::DeleteObject(bitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BitfieldsHeaderSizes, testing::ValuesIn(HeaderSizeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // While the object lives it holds its bitmap and nothing else: the screen DC the bitmap was made
 // for is already back.

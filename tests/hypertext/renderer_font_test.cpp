@@ -2,6 +2,7 @@
 // it paints with, read from the pixels of a memory DC. These tests need 96 pixels per inch, the
 // setting of the test prefix, for the base height of 13.
 #include "tests/hypertext/drawing_probe.h"
+#include "tests/hypertext/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -159,53 +160,26 @@ TEST(DeviceContext, FontRestoredTransparentAndBaselineAligned) {
 }
 
 // A DC that takes no font makes every pop find another font than the one it popped, so the
-// drawing shows its diagnostic box and waits in the box's message loop. A thread timer runs in
-// that loop: at the first box it draws the same document again, as a repaint of its control
-// would, and it closes every box.
-struct Reentry {
-    WinHyperText* Document;
-    Canvas* Inner;
-    bool Entered;
-    std::string BoxText;
-};
-Reentry Again{};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-    char name[16] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    if (std::string(name) != "#32770")
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-void CALLBACK DrawAgainAndCloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
-    HWND box = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
-    if (box == nullptr)
-        return;
-    if (!Again.Entered) {
-        Again.Entered = true;
-        Again.Document->Draw(Again.Inner->Dc(), {0, 0});
-        char text[64] = {};
-        ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-        Again.BoxText = text;
-    }
-    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-}
-
+// drawing shows its diagnostic box and waits in the box's message loop. At the first box the same
+// document is drawn again, as a repaint of its control would.
 TEST(Reentry, ADrawingEnteredAgainWhileItsBoxIsUpDrawsNothing) {
     WinHyperText document("<B>a</B><A HREF=x>b</A>");
     document.AreaWidth = 1000;
     Canvas inner(100, 40, RGB(255, 255, 255));
-    Again = {&document, &inner, false, {}};
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, DrawAgainAndCloseTheBox);
+    bool innerDrew = true;
+    std::string boxText;
+    const FirstBoxAction drawAgain([&](HWND box) {
+        innerDrew = document.Draw(inner.Dc(), {0, 0});
+        char text[64] = {};
+        ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        boxText = text;
+    });
     TDC noFonts(nullptr);
-    document.Draw(noFonts, {0, 0});
-    ::KillTimer(nullptr, timer);
+    EXPECT_TRUE(document.Draw(noFonts, {0, 0}));
 
-    ASSERT_TRUE(Again.Entered) << "the box never came up";
-    EXPECT_EQ(Again.BoxText, "prevFont != prevFont2");
+    ASSERT_TRUE(drawAgain.Ran()) << "the box never came up";
+    EXPECT_FALSE(innerDrew) << "the second call said it drew";
+    EXPECT_EQ(boxText, "prevFont != prevFont2");
     for (int y = 0; y < inner.Height; ++y) {
         for (int x = 0; x < inner.Width; ++x)
             ASSERT_EQ(inner.Pixel(x, y), RGB(255, 255, 255)) << x << "," << y;
@@ -213,7 +187,7 @@ TEST(Reentry, ADrawingEnteredAgainWhileItsBoxIsUpDrawsNothing) {
     EXPECT_TRUE(document.FontStack.empty());
     EXPECT_EQ(document.Links.size(), 1u) << "the first drawing went on to its end";
 
-    document.Draw(inner.Dc(), {0, 0});
+    EXPECT_TRUE(document.Draw(inner.Dc(), {0, 0}));
     EXPECT_EQ(document.Links.size(), 1u);
     EXPECT_TRUE(document.FontStack.empty());
 }
