@@ -12,6 +12,12 @@ function(quorvel_target target)
                                                  -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    if(QUORVEL_UB_TRAPS)
+        # A trap is an illegal instruction: no runtime library to link, so mingw-w64 has it too.
+        target_compile_options(${target} PRIVATE -fsanitize=undefined
+                                                 -fsanitize-undefined-trap-on-error)
+        target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+    endif()
     if(QUORVEL_FUZZ)
         # Libraries too, so that the fuzzers see coverage and findings inside them.
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
