@@ -1,7 +1,7 @@
 // How long WinHyperText::Draw takes for the About box's body and for 1 MiB of mixed markup, into a
 // memory DC on a DIB section. Google Benchmark has no mingw build, so this program times itself
 // on the performance counter and prints a table; it runs under Wine:
-//   scripts/wine-run build/win64/bench/draw_bench.exe
+//   scripts/wine-run build/win64-plain/bench/draw_bench.exe
 // Each case is drawn in batches for half a second (three at the least); the fastest counts. The
 // last column puts the cost per KiB of markup beside the About body's, since a drawing is one
 // pass and should cost the same per byte at any size.

@@ -2,7 +2,7 @@
 // frame, over patches of this process) and each step of a readout is timed on its own, with the
 // repaint it causes, as the message loop would do it next. Then whole readouts: over a new colour
 // each time, over one colour, and with the pointer still.
-//   scripts/wine-run build/win64/bench/readout_profile.exe
+//   scripts/wine-run build/win64-plain/bench/readout_profile.exe
 // Prints "profile <microseconds> <step>" lines, the median of a few batches of 200; wall time,
 // so the Wine server's and the X server's work for the step is in it.
 #include "app/color_table.h"

@@ -5,7 +5,7 @@ docs/PERFORMANCE.md.
 
 Everything is measured in one run, so that the builds compared, Quorvel and its peer gpick, and
 Quorvel and a one-window program meet the same machine at the same moment:
-  - Quorvel as shipped (build/win64);
+  - Quorvel as shipped (build/win64-plain, without the test build's traps);
   - "change off" (build/win64-change-off, QUORVEL_READOUT_PER_FRAME=OFF): a readout at every
     pass of the busy loop and every field written each time, as before that change;
   - "unpaced" (build/win64-unpaced, QUORVEL_LOOP_PACING=OFF): the loop spinning as the idle hook
@@ -32,7 +32,7 @@ WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 PARK = (900, 700)  # away from every window the benchmarks put up
 
-BUILDS = {"Quorvel": "win64", "change off": "win64-change-off", "unpaced": "win64-unpaced"}
+BUILDS = {"Quorvel": "win64-plain", "change off": "win64-change-off", "unpaced": "win64-unpaced"}
 
 # The moving scenes: moves a second asked of the driver, and what the pointer moves over.
 MOVING = [(100, "colours"), (100, "one"), (1000, "colours"), (1000, "one")]
@@ -528,7 +528,7 @@ def report_markup_and_size(results, m, args):
     for name, size, ms in m["drawing"]:
         results.add(f"Draw, {name}", f"{ms:.3f} ms", f"{size} bytes")
     results.section("Size")
-    for arch, build in (("32-bit", args.build / "win32"), ("64-bit", args.build / "win64")):
+    for arch, build in (("32-bit", args.build / "win32"), ("64-bit", args.build / "win64-plain")):
         size = (build / "app" / "Quorvel.exe").stat().st_size
         results.add(f"Quorvel.exe, {arch}", f"{size / 1024:.0f} KiB",
                     "target: < 1024 KiB" if arch == "32-bit" else "")

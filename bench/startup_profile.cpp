@@ -3,7 +3,7 @@
 // start meets it (fresh fonts, fresh classes). The benchmark script runs it several times, a new
 // process each time, and takes each phase's median; what Wine spends before the entry function
 // is what the one-window program's start-up measures.
-//   scripts/wine-run build/win64/bench/startup_profile.exe
+//   scripts/wine-run build/win64-plain/bench/startup_profile.exe
 // Prints "phase <milliseconds> <what>" lines.
 #include "app/color_table_loader.h"
 #include "app/detector_dlg.h"

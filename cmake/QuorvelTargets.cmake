@@ -12,6 +12,12 @@ function(quorvel_target target)
                                                  -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    if(QUORVEL_UB_TRAPS)
+        # A trap is an illegal instruction: no runtime library to link, so mingw-w64 has it too.
+        target_compile_options(${target} PRIVATE -fsanitize=undefined
+                                                 -fsanitize-undefined-trap-on-error)
+        target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+    endif()
     if(QUORVEL_FUZZ)
         # Libraries too, so that the fuzzers see coverage and findings inside them.
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
@@ -21,14 +27,27 @@ function(quorvel_target target)
 endfunction()
 
 # A GoogleTest program registered with CTest as one test; under the Windows toolchain CTest runs
-# it through the Wine wrapper.
+# it through the Wine wrapper. Its C++ sources are compiled once, into the object library
+# NAME_objects, so that the 32-bit unit-test program (cmake/WindowsUnitTests.cmake) links the same
+# objects. Every Windows test program joins that one unless it is marked OWN_PROCESS: it starts
+# other programs, or runs for long.
 function(quorvel_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "OWN_PROCESS" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+    set(resource_scripts ${ARG_SOURCES})
+    list(FILTER resource_scripts INCLUDE REGEX "\\.rc$")
+    set(code ${ARG_SOURCES})
+    list(FILTER code EXCLUDE REGEX "\\.rc$")
+    add_library(${name}_objects OBJECT ${code})
+    quorvel_target(${name}_objects)
+    target_link_libraries(${name}_objects PUBLIC ${ARG_LIBS} GTest::gtest)
+    add_executable(${name} $<TARGET_OBJECTS:${name}_objects> ${resource_scripts})
     quorvel_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
     if(ARG_PROPERTIES)
         set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
+    endif()
+    if(WIN32 AND NOT ARG_OWN_PROCESS)
+        set_property(GLOBAL APPEND PROPERTY QUORVEL_WINDOWS_UNIT_TESTS ${name})
     endif()
 endfunction()

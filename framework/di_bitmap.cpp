@@ -61,8 +61,18 @@ std::vector<BYTE> CopyResource(HINSTANCE module, UINT resourceId) {
     return std::vector<BYTE>(data, data + ::SizeofResource(module, resource));
 }
 
+// The header, masks and colour table (and any gap before the pixels), copied where a BITMAPINFO
+// may lie: in a file they follow the 14-byte file header, misaligned for one.
+std::vector<DWORD> AlignedInfo(const BYTE* bytes, const TDibLayout& layout) {
+    const std::size_t size = layout.BitsOffset - layout.InfoOffset;
+    std::vector<DWORD> info((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(info.data(), bytes + layout.InfoOffset, size);
+    return info;
+}
+
 HBITMAP CreateScreenBitmap(const BYTE* bytes, const TDibLayout& layout) {
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + layout.InfoOffset);
+    const std::vector<DWORD> storage = AlignedInfo(bytes, layout);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(storage.data());
     const TDesktopDC screen;
     const HBITMAP bitmap = ::CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT,
                                             bytes + layout.BitsOffset, info, DIB_RGB_COLORS);

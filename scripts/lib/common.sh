@@ -102,8 +102,20 @@ build() {
     cmake --build "$dir" "${targets[@]}" -- -j"$(nproc)" >&2
 }
 
-# windows_build_dir i686|x86_64: where that architecture's build lives.
+# windows_build_dir i686|x86_64: where that architecture's build lives. The 64-bit build carries
+# every Windows test and traps undefined behaviour (QUORVEL_UB_TRAPS); the 32-bit one is the
+# shipped program as users get it.
 windows_build_dir() { echo "$QUORVEL_BUILD/win$([ "$1" = x86_64 ] && echo 64 || echo 32)"; }
+
+# plain_build_dir i686|x86_64: that architecture's build without traps, which the downloads and
+# the benchmarks come from.
+plain_build_dir() {
+    if [ "$1" = x86_64 ]; then
+        echo "$QUORVEL_BUILD/win64-plain"
+    else
+        windows_build_dir "$1"
+    fi
+}
 
 # project_version DIR: project(Quorvel VERSION ...) as CMake recorded it in the build in DIR.
 project_version() {
@@ -113,9 +125,22 @@ project_version() {
     echo "$version"
 }
 
+# configure_windows_in DIR ARCH [cmake arguments...]
+configure_windows_in() {
+    configure_build "$1" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$QUORVEL_ROOT/cmake/toolchain-$2-w64-mingw32.cmake" "${@:3}"
+}
+
+# configure_windows ARCH [cmake arguments...]: the build in windows_build_dir.
 configure_windows() {
-    configure_build "$(windows_build_dir "$1")" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$QUORVEL_ROOT/cmake/toolchain-$1-w64-mingw32.cmake" "${@:2}"
+    local traps=OFF
+    [ "$1" = x86_64 ] && traps=ON
+    configure_windows_in "$(windows_build_dir "$1")" "$1" -DQUORVEL_UB_TRAPS=$traps "${@:2}"
+}
+
+# configure_plain ARCH [cmake arguments...]: the build in plain_build_dir.
+configure_plain() {
+    configure_windows_in "$(plain_build_dir "$1")" "$1" -DQUORVEL_UB_TRAPS=OFF "${@:2}"
 }
 
 # A private X server, so that tests never touch the user's display and run the same everywhere.
