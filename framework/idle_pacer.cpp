@@ -100,22 +100,19 @@ void TIdlePacer::WaitWhileBusy() {
     if (!FineWaits)
         FineWaits.emplace();
     if (!Monitor)
-        FramePeriodAt(LastPosition);
+        Monitor = MonitorFramesAt(LastPosition);
     WaitForInput(ActiveWaitMs);
 }
 
 // Waits for the hook's signal until the rest's next look at the pointer is due; a message that
 // wakes the loop meanwhile does not put that look off.
 void TIdlePacer::Rest() {
-    if (!Watching) {
+    if (!Watching)
         BeginRest();
-        if (Busy())
-            return;
-    } else if (::GetTickCount64() >= NextLook) {
+    else if (::GetTickCount64() >= NextLook)
         LookAtPointer();
-        if (Busy())
-            return;
-    }
+    if (Busy())
+        return;
     const ULONGLONG now = ::GetTickCount64();
     const DWORD untilLook = NextLook > now ? static_cast<DWORD>(NextLook - now) : 0;
     if (WaitForInputOrEvent(Watch->MovedEvent(), untilLook) == WAIT_OBJECT_0)
