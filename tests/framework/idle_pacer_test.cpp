@@ -11,6 +11,7 @@
 #include "framework/idle_pacer.h"
 #include "framework/window.h"
 #include "tests/framework/framework_test_ids.h"
+#include "tests/e2e/quorvel_driver.h"
 #include "tests/framework/pacer_ledgers.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr POINT BareDesktop{1100, 950}; // no window of any test there
-
-void PumpMessages() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
 
 // One round of the message loop: its messages, a pass when the pacer allows one, then its wait.
 // The milliseconds it took.
@@ -239,23 +232,30 @@ double ShortestGap(const std::vector<double>& passes) {
     return shortest;
 }
 
-// The pointer stops right after a readout, a pixel on: how long until the pass that reads out
-// its last place. The least of a few, since a loaded machine can only make a pass later, while a
-// wrong frame period makes every one of them late.
-double PassAfterStopMs(TIdlePacer& pacer, int step) {
-    std::vector<double> delays;
+// The pointer stops right after a readout, a pixel on, a few times: the latest moment, after
+// that readout, at which the pacer still refused the pass that reads out the pointer's last
+// place. A message posted before each ask ends the pacer's wait for the frame's end at once, so
+// the asks come as fast as this thread runs. A loaded machine makes the asks fewer but cannot
+// make a refusal later: an ask that starts a frame after the readout must be allowed.
+double LatestRefusalAfterStopMs(TIdlePacer& pacer, int step) {
+    double latest = 0;
     for (int stop = 0; stop < 5; ++stop, step += 2) {
         MoveSurface::MoveTo(step);
         while (!pacer.ReadyForPass())
             PumpMessages();
+        const double readout = NowMs();
         MoveSurface::MoveTo(step + 1);
-        const double moved = NowMs();
-        while (!pacer.ReadyForPass())
+        for (;;) {
+            ::PostThreadMessageA(::GetCurrentThreadId(), WM_NULL, 0, 0);
+            const double asked = NowMs();
+            if (pacer.ReadyForPass())
+                break;
+            latest = std::max(latest, asked - readout);
             PumpMessages();
-        delays.push_back(NowMs() - moved);
+        }
         pacer.Wait();
     }
-    return *std::min_element(delays.begin(), delays.end());
+    return latest;
 }
 
 TEST(IdlePacer, AMovingPointerGetsOnePassAFrameAndNoMore) {
@@ -268,7 +268,7 @@ TEST(IdlePacer, AMovingPointerGetsOnePassAFrameAndNoMore) {
     const std::vector<double> busy(passes.begin() + 1, passes.end());
     EXPECT_GE(ShortestGap(busy), frame - 0.5)
         << passes.size() << " passes in a second, a frame lasting " << frame << " ms";
-    EXPECT_LE(PassAfterStopMs(pacer, 0), frame + 3);
+    EXPECT_LT(LatestRefusalAfterStopMs(pacer, 0), frame);
 }
 
 struct MonitorCrossing {
@@ -290,20 +290,16 @@ TEST_P(IdlePacerAcrossMonitors, ReadsOutByTheFramesOfTheMonitorUnderThePointer) 
     const std::vector<double> passes = PassesWhileMoving(pacer, 110, 500);
     const double frame = 1000.0 / crossing.ToHz;
     EXPECT_GE(ShortestGap(passes), frame - 0.5);
-    EXPECT_LE(PassAfterStopMs(pacer, 200), frame + 3);
+    EXPECT_LT(LatestRefusalAfterStopMs(pacer, 200), frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crossings, IdlePacerAcrossMonitors,
                          ::testing::Values(MonitorCrossing{60, 144}, MonitorCrossing{144, 60}));
 
+// Whether `event` is set within `timeoutMs`, while this thread takes its messages.
 bool SignalledWhilePumping(HANDLE event, DWORD timeoutMs) {
-    const double end = NowMs() + timeoutMs;
-    while (NowMs() < end) {
-        PumpMessages();
-        if (::WaitForSingleObject(event, 5) == WAIT_OBJECT_0)
-            return true;
-    }
-    return false;
+    return WaitUntil([event] { return ::WaitForSingleObject(event, 0) == WAIT_OBJECT_0; },
+                     timeoutMs);
 }
 
 TEST(PointerWatch, EachWatchHearsItsOwnHookAndOutlivesAnother) {
