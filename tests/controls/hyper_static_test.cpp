@@ -3,7 +3,7 @@
 #include "controls/hyper_static.h"
 #include "controls/trigger_functions.h"
 #include "tests/controls/test_support.h"
-#include "tests/hypertext/thread_dialog.h"
+#include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // it paints with, read from the pixels of a memory DC. These tests need 96 pixels per inch, the
 // setting of the test prefix, for the base height of 13.
 #include "tests/hypertext/drawing_probe.h"
-#include "tests/hypertext/thread_dialog.h"
+#include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
