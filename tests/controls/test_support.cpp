@@ -18,18 +18,6 @@ TestApplication Application;
 
 } // namespace
 
-void PumpFor(DWORD ms) {
-    DWORD start = ::GetTickCount();
-    do {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(5);
-    } while (::GetTickCount() - start < ms);
-}
-
 namespace {
 // A thread timer's message reaches its procedure from inside the dialog's modal loop.
 TDialog* ModalDialog = nullptr;

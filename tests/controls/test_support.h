@@ -1,10 +1,11 @@
 // What the controls' tests share: an application named "Quorvel" (the controls' messages go
-// through its message box), message pumping, running a dialog modally with something done while
+// through its message box), running a dialog modally with something done while
 // it runs, a watcher that reads and closes message boxes, and a stand-in help viewer.
 #ifndef QUORVEL_TESTS_CONTROLS_TEST_SUPPORT_H
 #define QUORVEL_TESTS_CONTROLS_TEST_SUPPORT_H
 
 #include "framework/dialog.h"
+#include "tests/support/message_pump.h"
 
 #include <windows.h>
 
@@ -14,9 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// Dispatches this thread's messages for `ms` milliseconds.
-void PumpFor(DWORD ms);
 
 // Runs `dialog` modally; once its window exists, `whileOpen` runs inside the modal loop with the
 // dialog's window. Returns Execute's result.

@@ -7,35 +7,6 @@
 #include <cstring>
 #include <utility>
 
-void PumpMessages() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
-
-DWORD Patience() {
-    static const DWORD patience = [] {
-        const char* text = std::getenv("QUORVEL_E2E_PATIENCE");
-        unsigned long value = text ? std::strtoul(text, nullptr, 10) : 0;
-        return value > 0 ? static_cast<DWORD>(value) : DWORD{1};
-    }();
-    return patience;
-}
-
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-    const DWORD bound = timeoutMs * Patience();
-    DWORD start = ::GetTickCount();
-    while (!done()) {
-        if (::GetTickCount() - start > bound)
-            return done();
-        PumpMessages();
-        ::Sleep(5);
-    }
-    return true;
-}
-
 namespace {
 
 // Under Wine on a loaded machine, starting a process now and then fails before the program runs a

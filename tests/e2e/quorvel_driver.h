@@ -5,6 +5,7 @@
 #define QUORVEL_TESTS_E2E_QUORVEL_DRIVER_H
 
 #include "tests/e2e/screen_capture.h"
+#include "tests/support/message_pump.h"
 
 #include <windows.h>
 
@@ -13,21 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// Dispatches the messages waiting for this thread, without waiting for more.
-void PumpMessages();
-// How many times longer than usual every wait and pause lasts: QUORVEL_E2E_PATIENCE, 1 when unset.
-// A program that runs emulated (the 32-bit one on a kernel without 32-bit support) answers that
-// much later, and a pause that lets the program fail to act must last that much longer to mean
-// anything.
-DWORD Patience();
-// Pumps this thread's messages until `done` holds or `timeoutMs` (times the patience) passes;
-// returns `done()`.
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
-// Pumps this thread's messages for `ms`, giving the other program time to act (or to fail to).
-inline void PumpFor(DWORD ms) {
-    WaitUntil([] { return false; }, ms);
-}
 
 class QuorvelProcess {
 public:
