@@ -1,20 +1,44 @@
 // A thousand drawings of a document with every kind of element leave the GDI objects and the heap
 // as they found them. Wine's GetGuiResources reports no GDI objects at all, so a ledger of the
 // calls that make and release them keeps the count; the heap is counted by replacing the global
-// allocation functions in this test program.
+// allocation functions in this test program. The 32-bit unit-test program links other tests beside
+// these, some with threads of their own, so only the allocations of a thread that asks for a count
+// are counted, and only while it asks.
 #include "tests/hypertext/drawing_probe.h"
 #include "tests/hypertext/gdi_ledger.h"
 #include "tests/hypertext/test_bitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
 namespace {
 
-long LiveAllocations = 0;
+// No thread has the identifier 0.
+std::atomic<DWORD> CountedThread{0};
+std::atomic<long> LiveAllocations{0};
+
+bool Counted() {
+    return CountedThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId();
+}
+
+// Counts the allocations of the thread that makes it, while it lives.
+class AllocationCount {
+public:
+    AllocationCount() : Start(LiveAllocations) { CountedThread = ::GetCurrentThreadId(); }
+    ~AllocationCount() { CountedThread = 0; }
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+
+    // Allocations made and not yet released since it was made.
+    long Live() const { return LiveAllocations - Start; }
+
+private:
+    const long Start;
+};
 
 } // namespace
 
@@ -22,13 +46,15 @@ void* operator new(std::size_t size) {
     void* p = std::malloc(size != 0 ? size : 1);
     if (p == nullptr)
         throw std::bad_alloc();
-    ++LiveAllocations;
+    if (Counted())
+        ++LiveAllocations;
     return p;
 }
 
 void operator delete(void* p) noexcept {
     if (p != nullptr) {
-        --LiveAllocations;
+        if (Counted())
+            --LiveAllocations;
         std::free(p);
     }
 }
@@ -39,12 +65,35 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-TEST(Resources, TheAllocationCounterSeesAllocations) {
-    const long before = LiveAllocations;
+DWORD WINAPI AllocateAString(LPVOID made) {
+    *static_cast<std::string**>(made) = new std::string(100, 'y');
+    return 0;
+}
+
+DWORD WINAPI ReleaseTheString(LPVOID made) {
+    delete *static_cast<std::string**>(made);
+    return 0;
+}
+
+// A thread of Windows' own, since std::thread allocates its state on the thread that starts it.
+void RunOnAnotherThread(LPTHREAD_START_ROUTINE work, void* argument) {
+    HANDLE thread = ::CreateThread(nullptr, 0, work, argument, 0, nullptr);
+    ASSERT_TRUE(thread);
+    ::WaitForSingleObject(thread, INFINITE);
+    ::CloseHandle(thread);
+}
+
+TEST(Resources, TheAllocationCounterSeesThisThreadsAllocationsOnly) {
+    const AllocationCount count;
     auto* probe = new std::string(100, 'x');
-    EXPECT_GT(LiveAllocations, before);
+    EXPECT_GT(count.Live(), 0);
     delete probe;
-    EXPECT_EQ(LiveAllocations, before);
+    EXPECT_EQ(count.Live(), 0);
+    std::string* elsewhere = nullptr;
+    RunOnAnotherThread(AllocateAString, &elsewhere);
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_EQ(count.Live(), 0) << "another thread's allocation was counted";
+    RunOnAnotherThread(ReleaseTheString, &elsewhere);
 }
 
 TEST(Resources, AThousandDrawingsGiveBackWhatTheyTake) {
@@ -70,11 +119,11 @@ TEST(Resources, AThousandDrawingsGiveBackWhatTheyTake) {
         perDrawing = one.Made();
     }
     EXPECT_GE(perDrawing, fonts + 2) << "the fonts, the picture's bitmap and its memory DC";
-    const long heapBefore = LiveAllocations;
+    const AllocationCount heap;
     const GdiLedger gdi;
     for (int i = 0; i < 1000; ++i)
         document.Draw(canvas.Dc(), {0, 0});
-    EXPECT_EQ(LiveAllocations, heapBefore);
+    EXPECT_EQ(heap.Live(), 0);
     EXPECT_EQ(gdi.Made(), 1000 * perDrawing);
     EXPECT_EQ(gdi.Outstanding(), 0u);
     EXPECT_EQ(::GetCurrentObject(canvas.Dc(), OBJ_FONT), font);
