@@ -100,7 +100,9 @@ void TFrameWindow::EvGetDpiScaledSize(TMessage& m) {
 }
 
 // The frame takes the rectangle the system suggests and lays its client out for the new DPI (the
-// system rescales no child window), then fits it again.
+// system rescales no child window), then fits it again. Controls moved or resized over their old
+// places expose nothing, and a group box does not erase its inside, so the old layout would stay
+// on the screen: the frame is drawn again whole, edges, client and every child.
 void TFrameWindow::EvDpiChanged(TMessage& m) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(m.LParam);
     ::SetWindowPos(GetHandle(), nullptr, suggested.left, suggested.top,
@@ -113,4 +115,6 @@ void TFrameWindow::EvDpiChanged(TMessage& m) {
         ShrinkToClient();
     else
         FillWithClient();
+    ::RedrawWindow(GetHandle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
