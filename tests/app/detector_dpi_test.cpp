@@ -10,6 +10,7 @@
 #include "res/resource_ids.h"
 #include "tests/app/key_recorder.h"
 #include "tests/e2e/repaint_check.h"
+#include "tests/hypertext/gdi_ledger.h"
 #include "tests/framework/expected_dialog_layout.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,31 @@ TEST(DetectorDpi, ScreenShowsWhatTheDetectorDrawsAfterEachChange) {
         EXPECT_TRUE(check.Clean()) << "after the change to " << dpi << " dpi: " << check.Describe();
         from = dpi;
     }
+}
+
+// Each layout makes the font of its DPI and gives back the one before: over changes and back, the
+// detector holds one font of the ledger's, and none once it is closed.
+TEST(DetectorDpi, KeepsItsGdiObjectsLevelOverChanges) {
+    FramedDetector framed;
+    ASSERT_TRUE(framed.Show());
+    HWND frame = framed.Frame.GetHandle();
+    std::size_t outstanding;
+    {
+        const GdiLedger gdi;
+        ASSERT_TRUE(gdi.Complete());
+        UINT from = 96;
+        for (UINT dpi : {192u, 96u, 144u, 96u}) {
+            LRESULT answered;
+            SIZE size;
+            MoveToMonitor(frame, from, dpi, POINT{40, 30}, answered, size);
+            EXPECT_EQ(1u, gdi.Outstanding()) << "after the change to " << dpi << " dpi";
+            from = dpi;
+        }
+        EXPECT_LE(4u, gdi.Made()) << "a font for each layout";
+        framed.Detector->CloseWindow(IDOK);
+        outstanding = gdi.Outstanding();
+    }
+    EXPECT_EQ(0u, outstanding) << "the detector kept its layout's font after it closed";
 }
 
 } // namespace
