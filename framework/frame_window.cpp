@@ -89,14 +89,23 @@ void TFrameWindow::EvSize(TMessage& m) {
 // built from it. Otherwise the system scales the frame linearly.
 void TFrameWindow::EvGetDpiScaledSize(TMessage& m) {
     const auto dpi = static_cast<UINT>(m.WParam);
-    SIZE client, size;
-    if (ShrinkToClientSize && Client && Client->GetSizeForDpi(dpi, client) &&
-        WindowSizeForDpi(GetHandle(), client, dpi, size)) {
+    SIZE size;
+    if (ShrinkToClientSize && WindowSizeForDpi(GetHandle(), ClientSizeForDpi(dpi), dpi, size)) {
         *reinterpret_cast<SIZE*>(m.LParam) = size;
         m.Result = TRUE;
     } else {
         m.Result = DefaultProcessing(m);
     }
+}
+
+// A client that cannot tell its size at `dpi` keeps its layout there, and with it its size.
+SIZE TFrameWindow::ClientSizeForDpi(UINT dpi) {
+    SIZE size;
+    if (Client && Client->GetSizeForDpi(dpi, size))
+        return size;
+    RECT area;
+    ::GetClientRect(GetHandle(), &area);
+    return SIZE{area.right, area.bottom};
 }
 
 // The frame takes the rectangle the system suggests and lays its client out for the new DPI (the
