@@ -89,9 +89,8 @@ void TFrameWindow::EvSize(TMessage& m) {
 // built from it. Otherwise the system scales the frame linearly.
 void TFrameWindow::EvGetDpiScaledSize(TMessage& m) {
     const auto dpi = static_cast<UINT>(m.WParam);
-    SIZE client, size;
-    if (ShrinkToClientSize && Client && Client->GetSizeForDpi(dpi, client) &&
-        WindowSizeForDpi(GetHandle(), client, dpi, size)) {
+    SIZE size;
+    if (ShrinkToClientSize && WindowSizeForDpi(GetHandle(), ClientSizeForDpi(dpi), dpi, size)) {
         *reinterpret_cast<SIZE*>(m.LParam) = size;
         m.Result = TRUE;
     } else {
@@ -99,8 +98,20 @@ void TFrameWindow::EvGetDpiScaledSize(TMessage& m) {
     }
 }
 
+// A client that cannot tell its size at `dpi` keeps its layout there, and with it its size.
+SIZE TFrameWindow::ClientSizeForDpi(UINT dpi) {
+    SIZE size;
+    if (Client && Client->GetSizeForDpi(dpi, size))
+        return size;
+    RECT area;
+    ::GetClientRect(GetHandle(), &area);
+    return SIZE{area.right, area.bottom};
+}
+
 // The frame takes the rectangle the system suggests and lays its client out for the new DPI (the
-// system rescales no child window), then fits it again.
+// system rescales no child window), then fits it again. Controls moved or resized over their old
+// places expose nothing, and a group box does not erase its inside, so the old layout would stay
+// on the screen: the frame is drawn again whole, edges, client and every child.
 void TFrameWindow::EvDpiChanged(TMessage& m) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(m.LParam);
     ::SetWindowPos(GetHandle(), nullptr, suggested.left, suggested.top,
@@ -113,4 +124,6 @@ void TFrameWindow::EvDpiChanged(TMessage& m) {
         ShrinkToClient();
     else
         FillWithClient();
+    ::RedrawWindow(GetHandle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }

@@ -32,6 +32,7 @@ private:
     void EvSize(TMessage& m);
     void EvGetDpiScaledSize(TMessage& m);
     void EvDpiChanged(TMessage& m);
+    SIZE ClientSizeForDpi(UINT dpi);
     void ShrinkToClient();
     void FillWithClient();
 

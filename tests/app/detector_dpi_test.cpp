@@ -9,6 +9,8 @@
 #include "framework/frame_window.h"
 #include "res/resource_ids.h"
 #include "tests/app/key_recorder.h"
+#include "tests/e2e/repaint_check.h"
+#include "tests/hypertext/gdi_ledger.h"
 #include "tests/framework/expected_dialog_layout.h"
 
 #include <gtest/gtest.h>
@@ -122,17 +124,35 @@ void ExpectFrameAnswered(HWND frame, HWND detector, UINT dpi, LRESULT answered, 
     EXPECT_EQ(OuterSize(detector).cy, client.bottom) << "at " << dpi << " dpi";
 }
 
+// The detector in its frame as the program makes it: topmost, so that no window of the test covers
+// it on the screen.
+struct FramedDetector {
+    FramedDetector() {
+        AppInstance = ::GetModuleHandleA(nullptr);
+        Frame.Attr.ExStyle |= WS_EX_TOPMOST;
+    }
+
+    bool Show() {
+        if (!Frame.Create())
+            return false;
+        ::ShowWindow(Frame.GetHandle(), SW_SHOWNOACTIVATE);
+        return true;
+    }
+
+    TQuorvelDlg* Detector = new TQuorvelDlg(nullptr);
+    TFrameWindow Frame{nullptr, "Quorvel", Detector, true};
+};
+
 TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
     {
         HDC screen = ::GetDC(nullptr);
         ASSERT_EQ(96, ::GetDeviceCaps(screen, LOGPIXELSY)) << "the prefix runs at another DPI";
         ::ReleaseDC(nullptr, screen);
     }
-    AppInstance = ::GetModuleHandleA(nullptr);
-    auto* detector = new TQuorvelDlg(nullptr);
-    TFrameWindow frame(nullptr, "Quorvel", detector, true);
-    ASSERT_TRUE(frame.Create());
-    ::ShowWindow(frame.GetHandle(), SW_SHOWNOACTIVATE);
+    FramedDetector framed;
+    ASSERT_TRUE(framed.Show());
+    TQuorvelDlg* detector = framed.Detector;
+    TFrameWindow& frame = framed.Frame;
     HWND dialog = detector->GetHandle();
     ExpectLaidOutFor(dialog, 96);
     const std::vector<RECT> placesAt96 = ControlPlaces(dialog);
@@ -171,6 +191,51 @@ TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
     ASSERT_TRUE(keys.Type(VK_F5));
     EXPECT_FALSE(detector->Live) << "a second hook acted after the close hook";
     EXPECT_EQ(1, keys.Releases) << "a second hook consumed a release after the close hook";
+}
+
+// Controls moved or resized over their old places expose nothing of the detector, and a group box
+// does not erase its inside: after a change, the screen must still show what the detector draws.
+TEST(DetectorDpi, ScreenShowsWhatTheDetectorDrawsAfterEachChange) {
+    FramedDetector framed;
+    ASSERT_TRUE(framed.Show());
+    HWND frame = framed.Frame.GetHandle();
+    framed.Detector->SendMessage(WM_NCMOUSEMOVE);
+    const RepaintCheck start = RepaintWhole(frame);
+    EXPECT_TRUE(start.Clean()) << "before any change: " << start.Describe();
+    UINT from = 96;
+    for (UINT dpi : {192u, 96u}) {
+        LRESULT answered;
+        SIZE size;
+        MoveToMonitor(frame, from, dpi, POINT{40, 30}, answered, size);
+        const RepaintCheck check = RepaintWhole(frame);
+        EXPECT_TRUE(check.Clean()) << "after the change to " << dpi << " dpi: " << check.Describe();
+        from = dpi;
+    }
+}
+
+// Each layout makes the font of its DPI and gives back the one before: over changes and back, the
+// detector holds one font of the ledger's, and none once it is closed.
+TEST(DetectorDpi, KeepsItsGdiObjectsLevelOverChanges) {
+    FramedDetector framed;
+    ASSERT_TRUE(framed.Show());
+    HWND frame = framed.Frame.GetHandle();
+    std::size_t outstanding;
+    {
+        const GdiLedger gdi;
+        ASSERT_TRUE(gdi.Complete());
+        UINT from = 96;
+        for (UINT dpi : {192u, 96u, 144u, 96u}) {
+            LRESULT answered;
+            SIZE size;
+            MoveToMonitor(frame, from, dpi, POINT{40, 30}, answered, size);
+            EXPECT_EQ(1u, gdi.Outstanding()) << "after the change to " << dpi << " dpi";
+            from = dpi;
+        }
+        EXPECT_LE(4u, gdi.Made()) << "a font for each layout";
+        framed.Detector->CloseWindow(IDOK);
+        outstanding = gdi.Outstanding();
+    }
+    EXPECT_EQ(0u, outstanding) << "the detector kept its layout's font after it closed";
 }
 
 } // namespace

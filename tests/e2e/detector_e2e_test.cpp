@@ -59,6 +59,7 @@ TEST_F(DetectorTest, ReadoutShowsPositionComponentsHexAndSwatch) {
         };
         EXPECT_TRUE(WaitUntil([&] { return shown() == HexOf(colors[i]); }))
             << "swatch of patch " << i << " shows " << shown();
+        ExpectScreenDrawnAfter("the readout of patch " + std::to_string(i));
     }
 }
 
@@ -111,6 +112,7 @@ TEST_F(DetectorTest, MinimisedNothingUpdatesRestoredItResumes) {
 
     ::ShowWindow(Program.GetFrame(), SW_RESTORE);
     EXPECT_TRUE(WaitUntil([&] { return Program.Field(IDC_HEX) == HexOf(Odd); }));
+    ExpectScreenDrawnAfter("minimising and restoring");
 }
 
 // Every way a user closes the detector ends the program with the loop's status, 0.

@@ -40,6 +40,7 @@ TEST_F(FreezeCopyTest, F5FreezesAndUnfreezesWithoutAJumpUntilThePointerMoves) {
     Program.PressKey(VK_F5);
     MoveAndSettle(Patches.Centre(1));
     EXPECT_EQ(HexOf(Cyan), Program.Field(IDC_HEX));
+    ExpectScreenDrawnAfter("freezing");
 
     // Back where the last live update was, the patch changed meanwhile: unfreezing shows
     // nothing new until the pointer moves.

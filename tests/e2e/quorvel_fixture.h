@@ -5,6 +5,7 @@
 
 #include "tests/e2e/e2e_paths.h"
 #include "tests/e2e/quorvel_driver.h"
+#include "tests/e2e/repaint_check.h"
 
 #include "res/resource_ids.h"
 
@@ -45,6 +46,13 @@ protected:
         std::string before = Program.Field(IDC_HEX);
         ASSERT_TRUE(MovePointerAndWait(Program, Patches.Centre(index), before))
             << "readout did not follow onto patch " << index;
+    }
+
+    // The screen shows what the program would draw now: nothing of an earlier state stays. Call
+    // it once the readout shows what the test expects.
+    void ExpectScreenDrawnAfter(const std::string& change) {
+        const RepaintCheck check = RepaintWhole(Program.GetFrame());
+        EXPECT_TRUE(check.Clean()) << "after " << change << ": " << check.Describe();
     }
 
     // The patches go up first, so that the program's first readout already sees them.

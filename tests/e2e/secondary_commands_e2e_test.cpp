@@ -54,6 +54,7 @@ TEST_F(SecondaryCommandsTest, AboutOpensCentredFromItsButtonAndOkClosesIt) {
     ClickAt(CentreOf(::GetDlgItem(about, IDOK)));
     ASSERT_TRUE(WaitUntilGone(about));
     ExpectReadoutFollows();
+    ExpectScreenDrawnAfter("About closed");
 }
 
 TEST_F(SecondaryCommandsTest, AboutBodyIsDrawnAndItsLinksShowTheHand) {
@@ -135,6 +136,7 @@ TEST_F(SecondaryCommandsTest, PostedCommandsOpenColourBrowserAndOptionsThatChang
         EXPECT_EQ(HexOf(Teal), Program.Field(IDC_HEX));
         EXPECT_TRUE(::IsWindowEnabled(Program.GetFrame()));
         ExpectReadoutFollows();
+        ExpectScreenDrawnAfter(std::string(c.Caption) + " closed");
     }
 }
 

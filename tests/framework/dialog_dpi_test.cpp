@@ -110,9 +110,10 @@ TEST(DialogDpi, TopLevelDialogTakesTheLayoutOfItsTemplateAtTheNewDpi) {
     }
 }
 
-// Without a font of its own the dialog keeps its layout, and its frame leaves its size at the new
-// DPI to the system.
-TEST(DialogDpi, TemplateWithoutAFontKeepsItsLayout) {
+// Without a font of its own the dialog keeps its layout, and with it its size. Its frame answers
+// for the new DPI with the client it has now inside edges drawn for that DPI, and takes the
+// rectangle built from that answer (exactly so where Wine draws the edges, at 96).
+TEST(DialogDpi, TemplateWithoutAFontKeepsItsLayoutAndItsFrameTheSuggestedPlace) {
     auto* dialog = new TDialog(nullptr, IDD_NO_FONT);
     TFrameWindow frame(nullptr, "Frame", dialog, true);
     ASSERT_TRUE(frame.Create());
@@ -121,17 +122,35 @@ TEST(DialogDpi, TemplateWithoutAFontKeepsItsLayout) {
     const SIZE size = OuterSize(window);
     SIZE announced{};
     EXPECT_FALSE(dialog->GetSizeForDpi(192, announced));
-    SIZE scaled{size.cx * 2, size.cy * 2};
-    EXPECT_FALSE(::SendMessageA(frame.GetHandle(), WM_GETDPISCALEDSIZE, 192,
-                                reinterpret_cast<LPARAM>(&scaled)));
 
-    dialog->LayOutForDpi(192);
-    const std::vector<RECT> after = ControlPlaces(window);
-    ASSERT_EQ(original.size(), after.size());
-    for (size_t i = 0; i < after.size(); ++i)
-        EXPECT_TRUE(::EqualRect(&original[i], &after[i])) << "item " << i;
-    EXPECT_EQ(size.cx, OuterSize(window).cx);
-    EXPECT_EQ(size.cy, OuterSize(window).cy);
+    RECT suggested{};
+    for (UINT dpi : {192u, 96u}) {
+        SIZE answer{};
+        ASSERT_TRUE(::SendMessageA(frame.GetHandle(), WM_GETDPISCALEDSIZE, dpi,
+                                   reinterpret_cast<LPARAM>(&answer)))
+            << "the frame left its size at " << dpi << " dpi to linear scaling";
+        const SIZE expected = WindowSizeAtDpi(frame.GetHandle(), size, dpi);
+        EXPECT_EQ(expected.cx, answer.cx) << dpi;
+        EXPECT_EQ(expected.cy, answer.cy) << dpi;
+
+        suggested = RECT{30, 20, 30 + answer.cx, 20 + answer.cy};
+        ::SendMessageA(frame.GetHandle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                       reinterpret_cast<LPARAM>(&suggested));
+        const std::vector<RECT> after = ControlPlaces(window);
+        ASSERT_EQ(original.size(), after.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(::EqualRect(&original[i], &after[i])) << dpi << " item " << i;
+        EXPECT_EQ(size.cx, OuterSize(window).cx) << dpi;
+        EXPECT_EQ(size.cy, OuterSize(window).cy) << dpi;
+        RECT placed;
+        ::GetWindowRect(frame.GetHandle(), &placed);
+        EXPECT_EQ(suggested.left, placed.left) << dpi;
+        EXPECT_EQ(suggested.top, placed.top) << dpi;
+    }
+    RECT placed;
+    ::GetWindowRect(frame.GetHandle(), &placed);
+    EXPECT_TRUE(::EqualRect(&suggested, &placed)) << "back at 96 dpi the frame left the suggested "
+                                                     "rectangle";
 }
 
 } // namespace

@@ -47,6 +47,7 @@ void Strike(void* handle) {
 // imported function written in the code may be a stub that jumps through the very slot the
 // ledger replaces.)
 decltype(&::CreateFontIndirectA) RealCreateFontIndirectA;
+decltype(&::CreateFontIndirectW) RealCreateFontIndirectW;
 decltype(&::CreateCompatibleDC) RealCreateCompatibleDC;
 decltype(&::CreateDIBitmap) RealCreateDIBitmap;
 decltype(&::GetWindowDC) RealGetWindowDC;
@@ -56,6 +57,10 @@ decltype(&::ReleaseDC) RealReleaseDC;
 
 HFONT WINAPI RecordCreateFontIndirectA(const LOGFONTA* font) {
     return Enter(RealCreateFontIndirectA(font));
+}
+
+HFONT WINAPI RecordCreateFontIndirectW(const LOGFONTW* font) {
+    return Enter(RealCreateFontIndirectW(font));
 }
 
 HDC WINAPI RecordCreateCompatibleDC(HDC dc) {
@@ -101,6 +106,8 @@ struct Watched {
 const Watched WatchedCalls[] = {
     {"CreateFontIndirectA", &RealCreateFontIndirectA,
      reinterpret_cast<void*>(&RecordCreateFontIndirectA)},
+    {"CreateFontIndirectW", &RealCreateFontIndirectW,
+     reinterpret_cast<void*>(&RecordCreateFontIndirectW)},
     {"CreateCompatibleDC", &RealCreateCompatibleDC,
      reinterpret_cast<void*>(&RecordCreateCompatibleDC)},
     {"CreateDIBitmap", &RealCreateDIBitmap, reinterpret_cast<void*>(&RecordCreateDIBitmap)},
