@@ -27,7 +27,8 @@ function(quorvel_target target)
 endfunction()
 
 # A GoogleTest program registered with CTest as one test; under the Windows toolchain CTest runs
-# it through the Wine wrapper. Its C++ sources are compiled once, into the object library
+# it through the Wine wrapper. It may take two minutes, several times what the slowest unit-test
+# program needs on a loaded machine, before CTest stops it as hung; PROPERTIES may give it more. Its C++ sources are compiled once, into the object library
 # NAME_objects, so that the 32-bit unit-test program (cmake/WindowsUnitTests.cmake) links the same
 # objects. Every Windows test program joins that one unless it is marked OWN_PROCESS: it starts
 # other programs, or runs for long.
@@ -44,6 +45,7 @@ function(quorvel_gtest name)
     quorvel_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
     if(ARG_PROPERTIES)
         set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
     endif()

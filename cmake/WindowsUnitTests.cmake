@@ -29,8 +29,9 @@ function(quorvel_windows_unit_tests name)
     endforeach()
     target_link_libraries(${name} PRIVATE ${libs})
     add_test(NAME ${name} COMMAND ${name})
+    # About five minutes on a loaded machine, under emulation.
     set_tests_properties(${name} PROPERTIES
-        LABELS together RUN_SERIAL TRUE RESOURCE_LOCK display TIMEOUT 3600)
+        LABELS together RUN_SERIAL TRUE RESOURCE_LOCK display TIMEOUT 900)
 endfunction()
 
 # _quorvel_split_libraries TARGET LIBS RESOURCE_LIBS: what TARGET links, with the object libraries
