@@ -306,6 +306,9 @@ const HeaderSizeCase HeaderSizeCases[] = {
     {"V4", sizeof(BITMAPV4HEADER), sizeof(BITMAPV4HEADER), true},
     {"V5", sizeof(BITMAPV5HEADER), sizeof(BITMAPV5HEADER), true},
     {"Size64", 64, 64, false},
+    // Between the V4 and V5 headers, and past the V5 header.
+    {"Size112", 112, 112, false},
+    {"Size128", 128, 128, false},
 };
 
 class BitfieldsHeaderSizes : public testing::TestWithParam<HeaderSizeCase> {};
