@@ -1,6 +1,6 @@
-// The class library's bitmap reader: what it accepts from files and resources, and that it
-// refuses, with TXGdi, every file whose header, masks or pixels would take GDI past the file's end
-// or have it read one part as another.
+// The class library's bitmap reader: what it accepts from files and resources, that GDI makes of
+// each format the colours the file holds, and that it refuses, with TXGdi, every file whose
+// header, masks or pixels would take GDI past the file's end or have it read one part as another.
 #include "framework/di_bitmap.h"
 #include "framework/dib_layout.h"
 #include "framework/gdi_exception.h"
@@ -338,6 +338,141 @@ TEST_P(BitfieldsHeaderSizes, AcceptedOnlyWhereGdiFindsTheMasks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BitfieldsHeaderSizes, testing::ValuesIn(HeaderSizeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Small pictures in the formats GDI unpacks with what follows the header: masks, a colour table,
+// run-length codes. None of their colours is black and no two entries of a table are alike, so
+// masks or a table that GDI did not find where the reader put them show in the pixels.
+constexpr int DrawnWidth = 5;
+constexpr int DrawnHeight = 3;
+
+constexpr std::array<COLORREF, 4> Palette = {RGB(200, 30, 40), RGB(20, 180, 60), RGB(30, 60, 220),
+                                             RGB(240, 200, 10)};
+
+// In runs of two along a row, for the run-length codes to pack.
+int PaletteIndexAt(int x, int y) {
+    return (x / 2 + y) % 4;
+}
+
+COLORREF PaletteColorAt(int x, int y) {
+    return Palette[static_cast<std::size_t>(PaletteIndexAt(x, y))];
+}
+
+COLORREF BitfieldsColorAt(int x, int y) {
+    return RGB(40 + x * 40, 60 + y * 90, 7);
+}
+
+BITMAPINFOHEADER DrawnHeader(DWORD headerSize, WORD bitCount, DWORD compression) {
+    BITMAPINFOHEADER header{};
+    header.biSize = headerSize;
+    header.biWidth = DrawnWidth;
+    header.biHeight = DrawnHeight;
+    header.biPlanes = 1;
+    header.biBitCount = bitCount;
+    header.biCompression = compression;
+    header.biClrUsed = bitCount <= 8 ? static_cast<DWORD>(Palette.size()) : 0;
+    return header;
+}
+
+std::vector<BYTE> PaletteTable() {
+    std::vector<BYTE> table;
+    for (COLORREF c : Palette)
+        AppendBytes(table, RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0});
+    return table;
+}
+
+std::vector<BYTE> FileOf(const std::vector<BYTE>& info, const std::vector<BYTE>& pixels) {
+    std::vector<BYTE> bytes = BitmapFileHead(info, pixels.size());
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    return bytes;
+}
+
+// 32 bits a pixel after a 40-byte header and the masks that take red from the low byte.
+std::vector<BYTE> SwappedBitfieldsFile() {
+    std::vector<BYTE> masks;
+    AppendBytes(masks, SwappedMasks);
+    std::vector<BYTE> pixels;
+    for (int y = DrawnHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < DrawnWidth; ++x) {
+            const COLORREF c = BitfieldsColorAt(x, y);
+            AppendBytes(pixels,
+                        DWORD{GetRValue(c)} | DWORD{GetGValue(c)} << 8 | DWORD{GetBValue(c)} << 16);
+        }
+    }
+    return FileOf(InfoBytes(DrawnHeader(40, 32, BI_BITFIELDS), masks), pixels);
+}
+
+// 4 bits a pixel, two pixels a byte, the left one in the high half; rows padded to 4 bytes.
+std::vector<BYTE> Palette4Pixels() {
+    constexpr std::size_t stride = (DrawnWidth * 4 + 31) / 32 * 4;
+    std::vector<BYTE> pixels(stride * DrawnHeight);
+    for (int y = 0; y < DrawnHeight; ++y) {
+        const std::size_t row = stride * static_cast<std::size_t>(DrawnHeight - 1 - y);
+        for (int x = 0; x < DrawnWidth; ++x)
+            pixels[row + static_cast<std::size_t>(x / 2)] |=
+                static_cast<BYTE>(PaletteIndexAt(x, y) << (x % 2 == 0 ? 4 : 0));
+    }
+    return pixels;
+}
+
+std::vector<BYTE> Palette4File(DWORD headerSize) {
+    return FileOf(InfoBytes(DrawnHeader(headerSize, 4, BI_RGB), PaletteTable()), Palette4Pixels());
+}
+
+// Each row as runs (a count and an index) and an end of line; the last end of line ends the
+// picture instead.
+std::vector<BYTE> Rle8File() {
+    std::vector<BYTE> codes;
+    for (int y = DrawnHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < DrawnWidth;) {
+            int run = 1;
+            while (x + run < DrawnWidth && PaletteIndexAt(x + run, y) == PaletteIndexAt(x, y))
+                ++run;
+            codes.push_back(static_cast<BYTE>(run));
+            codes.push_back(static_cast<BYTE>(PaletteIndexAt(x, y)));
+            x += run;
+        }
+        codes.push_back(0);
+        codes.push_back(0);
+    }
+    codes.back() = 1;
+    BITMAPINFOHEADER header = DrawnHeader(40, 8, BI_RLE8);
+    header.biSizeImage = static_cast<DWORD>(codes.size());
+    return FileOf(InfoBytes(header, PaletteTable()), codes);
+}
+
+struct DrawnCase {
+    const char* Name;
+    std::vector<BYTE> (*File)();
+    COLORREF (*ColorAt)(int x, int y);
+};
+
+const DrawnCase DrawnCases[] = {
+    {"Bitfields32SwappedMasks", SwappedBitfieldsFile, BitfieldsColorAt},
+    {"Palette4Info", [] { return Palette4File(sizeof(BITMAPINFOHEADER)); }, PaletteColorAt},
+    {"Palette4V4", [] { return Palette4File(sizeof(BITMAPV4HEADER)); }, PaletteColorAt},
+    {"Palette4V5", [] { return Palette4File(sizeof(BITMAPV5HEADER)); }, PaletteColorAt},
+    {"Rle8", Rle8File, PaletteColorAt},
+};
+
+class DrawnBitmapFiles : public testing::TestWithParam<DrawnCase> {};
+
+void ExpectPixels(const TDiBitmap& bitmap, COLORREF (*colorAt)(int x, int y)) {
+    ASSERT_EQ(bitmap.Width(), DrawnWidth);
+    ASSERT_EQ(bitmap.Height(), DrawnHeight);
+    for (int y = 0; y < DrawnHeight; ++y)
+        for (int x = 0; x < DrawnWidth; ++x)
+            EXPECT_EQ(PixelOf(bitmap.GetHandle(), x, y), colorAt(x, y)) << x << ", " << y;
+}
+
+// The screen bitmap the reader makes holds the picture's own colours.
+TEST_P(DrawnBitmapFiles, ArriveWithTheirColours) {
+    const TempFile file(GetParam().File());
+    const TDiBitmap bitmap(file.Path().c_str());
+    ExpectPixels(bitmap, GetParam().ColorAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawnBitmapFiles, testing::ValuesIn(DrawnCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // While the object lives it holds its bitmap and nothing else: the screen DC the bitmap was made
