@@ -167,26 +167,30 @@ TEST(BitmapFile, SizesNoBufferOrBitmapHoldsAreRefused) {
             << std::hex << c.Size << " into " << c.BufferLimit;
 }
 
-void ExtendSparsely(const std::string& path, std::uint64_t size) {
+// Writes `bytes` at `offset` into the file at `path` and ends the file after them; what lies
+// between the old end and `offset` becomes a hole, which takes no room on the disk.
+void WriteAtOffset(const std::string& path, std::uint64_t offset, const std::vector<BYTE>& bytes) {
     const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    LARGE_INTEGER end;
-    end.QuadPart = static_cast<LONGLONG>(size);
-    const bool extended = file != INVALID_HANDLE_VALUE &&
-                          ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) &&
-                          ::SetEndOfFile(file);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD written = 0;
+    const bool done =
+        file != INVALID_HANDLE_VALUE && ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size() && ::SetEndOfFile(file);
     if (file != INVALID_HANDLE_VALUE)
         ::CloseHandle(file);
-    if (!extended)
-        throw std::runtime_error("cannot extend " + path);
+    if (!done)
+        throw std::runtime_error("cannot write into " + path);
 }
 
-SIZE_T PeakWorkingSet() {
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters))
         throw std::runtime_error("no memory counters");
-    return counters.PeakWorkingSetSize;
+    return counters;
 }
 
 // A whole bitmap followed by a hole that takes the file to 4 GiB and more: the reader refuses it
@@ -195,10 +199,10 @@ SIZE_T PeakWorkingSet() {
 TEST(BitmapFile, OneOf4GiBOrMoreIsRefusedBeforeABufferIsMade) {
     const std::vector<BYTE> picture = SmallFile();
     const TempFile file(picture);
-    ExtendSparsely(file.Path(), 0x100000000 + picture.size());
-    const SIZE_T peakBefore = PeakWorkingSet();
+    WriteAtOffset(file.Path(), 0x100000000 + picture.size(), {});
+    const SIZE_T peakBefore = MemoryCounters().PeakWorkingSetSize;
     EXPECT_THROW(TDiBitmap(file.Path().c_str()), TXGdi);
-    EXPECT_LT(PeakWorkingSet() - peakBefore, SIZE_T{1} << 30);
+    EXPECT_LT(MemoryCounters().PeakWorkingSetSize - peakBefore, SIZE_T{1} << 30);
 }
 
 TEST(BitmapFile, MissingFileAndDirectoryAreRefused) {
@@ -445,14 +449,16 @@ struct DrawnCase {
     const char* Name;
     std::vector<BYTE> (*File)();
     COLORREF (*ColorAt)(int x, int y);
+    std::size_t InfoSize; // the header, the masks and the colour table
 };
 
 const DrawnCase DrawnCases[] = {
-    {"Bitfields32SwappedMasks", SwappedBitfieldsFile, BitfieldsColorAt},
-    {"Palette4Info", [] { return Palette4File(sizeof(BITMAPINFOHEADER)); }, PaletteColorAt},
-    {"Palette4V4", [] { return Palette4File(sizeof(BITMAPV4HEADER)); }, PaletteColorAt},
-    {"Palette4V5", [] { return Palette4File(sizeof(BITMAPV5HEADER)); }, PaletteColorAt},
-    {"Rle8", Rle8File, PaletteColorAt},
+    {"Bitfields32SwappedMasks", SwappedBitfieldsFile, BitfieldsColorAt, 40 + 12},
+    {"Palette4Info", [] { return Palette4File(sizeof(BITMAPINFOHEADER)); }, PaletteColorAt,
+     40 + 16},
+    {"Palette4V4", [] { return Palette4File(sizeof(BITMAPV4HEADER)); }, PaletteColorAt, 108 + 16},
+    {"Palette4V5", [] { return Palette4File(sizeof(BITMAPV5HEADER)); }, PaletteColorAt, 124 + 16},
+    {"Rle8", Rle8File, PaletteColorAt, 40 + 16},
 };
 
 class DrawnBitmapFiles : public testing::TestWithParam<DrawnCase> {};
@@ -472,8 +478,31 @@ TEST_P(DrawnBitmapFiles, ArriveWithTheirColours) {
     ExpectPixels(bitmap, GetParam().ColorAt);
 }
 
+// What the reader copies for GDI before the pixels, and no more.
+TEST_P(DrawnBitmapFiles, InfoIsTheHeaderTheMasksAndTheColourTable) {
+    const std::vector<BYTE> bytes = GetParam().File();
+    EXPECT_EQ(CheckBitmapFile(bytes.data(), bytes.size()).InfoSize, GetParam().InfoSize);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, DrawnBitmapFiles, testing::ValuesIn(DrawnCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A picture whose pixels lie 256 MiB after its colour table, the gap a hole in the file: the
+// reader holds the file once, and GDI finds the table and the pixels across the gap.
+TEST(BitmapFile, AGapBeforeThePixelsIsNotHeldTwice) {
+    constexpr DWORD gap = DWORD{256} << 20;
+    const std::vector<BYTE> info =
+        InfoBytes(DrawnHeader(sizeof(BITMAPV5HEADER), 4, BI_RGB), PaletteTable());
+    const std::vector<BYTE> pixels = Palette4Pixels();
+    const std::vector<BYTE> head = BitmapFileHead(info, pixels.size(), gap);
+    const TempFile file(head);
+    WriteAtOffset(file.Path(), head.size() + gap, pixels);
+
+    const SIZE_T before = MemoryCounters().WorkingSetSize;
+    const TDiBitmap bitmap(file.Path().c_str());
+    EXPECT_LT(MemoryCounters().PeakWorkingSetSize - before, gap + gap / 2) << "the gap was copied";
+    ExpectPixels(bitmap, PaletteColorAt);
+}
 
 // While the object lives it holds its bitmap and nothing else: the screen DC the bitmap was made
 // for is already back.
