@@ -38,10 +38,9 @@ std::vector<BYTE> BitmapFileHead(const std::vector<BYTE>& info, std::size_t pixe
 }
 
 std::vector<BYTE> InfoBytes(const BITMAPINFOHEADER& header, const std::vector<BYTE>& after) {
-    std::vector<BYTE> bytes;
-    AppendBytes(bytes, header);
-    bytes.resize(header.biSize);
-    bytes.insert(bytes.end(), after.begin(), after.end());
+    std::vector<BYTE> bytes(header.biSize + after.size());
+    std::memcpy(bytes.data(), &header, std::min<std::size_t>(sizeof header, header.biSize));
+    std::copy(after.begin(), after.end(), bytes.begin() + header.biSize);
     return bytes;
 }
 
