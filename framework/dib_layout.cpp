@@ -97,7 +97,8 @@ BITMAPINFOHEADER ReadInfoHeader(const BYTE* data, Size size) {
 // `bits` counts from the start of the header; 0 means the pixels follow the colour table.
 TDibLayout CheckFrom(const BYTE* data, Size size, Size infoOffset, Size bits) {
     const BITMAPINFOHEADER h = ReadInfoHeader(data + infoOffset, size - infoOffset);
-    const Size infoEnd = infoOffset + InfoSize(h);
+    const Size infoSize = InfoSize(h);
+    const Size infoEnd = infoOffset + infoSize;
     if (infoEnd > size)
         Reject("truncated colour table");
     const Size bitsOffset = bits != 0 ? infoOffset + bits : infoEnd;
@@ -105,7 +106,8 @@ TDibLayout CheckFrom(const BYTE* data, Size size, Size infoOffset, Size bits) {
         Reject("pixels overlap the header or lie past the end");
     if (!PixelsFit(h, size - bitsOffset))
         Reject("truncated pixels");
-    return {static_cast<std::size_t>(infoOffset), static_cast<std::size_t>(bitsOffset)};
+    return {static_cast<std::size_t>(infoOffset), static_cast<std::size_t>(infoSize),
+            static_cast<std::size_t>(bitsOffset)};
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 struct TDibLayout {
     std::size_t InfoOffset; // the BITMAPINFO: header, masks, colour table
+    std::size_t InfoSize;   // all that GDI reads of it; any gap up to the pixels is not part of it
     std::size_t BitsOffset; // the pixels
 };
 

@@ -1,12 +1,20 @@
 // The detector's keyboard hook over its life: set up once, it installs one hook, which acts on
 // key releases until the close hook removes it; afterwards no hook of the detector is left to
 // consume a release. A second hook left behind by a second set-up would go on flipping Live.
+// F6 through the hook puts the hex code on the clipboard.
 #include "app/detector_dlg.h"
 #include "app/quorvel_app.h"
 #include "framework/frame_window.h"
+#include "res/resource_ids.h"
 #include "tests/app/key_recorder.h"
+#include "tests/e2e/quorvel_driver.h"
+#include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +37,61 @@ TEST(DetectorKeyboardHook, OneHookActsUntilTheCloseHookAndNoneIsLeftAfterIt) {
     ASSERT_TRUE(keys.Type(VK_F5));
     EXPECT_FALSE(detector->Live) << "a hook acted after the close hook";
     EXPECT_EQ(1, keys.Releases) << "a hook consumed a release after the close hook";
+}
+
+// While the stand-ins below take the places of GlobalAlloc and SetClipboardData: the sizes asked
+// of the one, and the bytes of the CF_TEXT block handed to the other, which Wine's clipboard
+// would end with a NUL of its own.
+std::vector<SIZE_T> GlobalSizesAsked;
+std::string TextBlockHandedOver;
+decltype(&::GlobalAlloc) RealGlobalAlloc;
+decltype(&::SetClipboardData) RealSetClipboardData;
+
+// Hands out blocks full of 0xFF, as memory used before may be, where Wine's come zeroed.
+HGLOBAL WINAPI FilledGlobalAlloc(UINT flags, SIZE_T size) {
+    GlobalSizesAsked.push_back(size);
+    const HGLOBAL block = RealGlobalAlloc(flags & ~GMEM_ZEROINIT, size);
+    if (void* bytes = block ? ::GlobalLock(block) : nullptr) {
+        std::memset(bytes, 0xFF, ::GlobalSize(block));
+        ::GlobalUnlock(block);
+    }
+    return block;
+}
+
+HANDLE WINAPI RecordingSetClipboardData(UINT format, HANDLE block) {
+    const auto* bytes = format == CF_TEXT ? static_cast<const char*>(::GlobalLock(block)) : nullptr;
+    if (bytes) {
+        TextBlockHandedOver.assign(bytes, ::GlobalSize(block));
+        ::GlobalUnlock(block);
+    }
+    return RealSetClipboardData(format, block);
+}
+
+TEST(DetectorKeyboardHook, F6PutsTheSixCharactersOfTheHexCodeAndANulOnTheClipboard) {
+    AppInstance = ::GetModuleHandleA(nullptr);
+    auto* detector = new TQuorvelDlg(nullptr);
+    TFrameWindow frame(nullptr, "Quorvel", detector, true);
+    ASSERT_TRUE(frame.Create());
+    detector->Live = false; // frozen, so that no readout replaces the code below
+    ASSERT_TRUE(::SetDlgItemTextA(detector->GetHandle(), IDC_HEX, "1A2B3C"));
+    SetClipboardText("before");
+    KeyRecorder keys;
+    ImportSlot<decltype(&::GlobalAlloc)> alloc("GlobalAlloc", FilledGlobalAlloc);
+    ImportSlot<decltype(&::SetClipboardData)> handOver("SetClipboardData",
+                                                       RecordingSetClipboardData);
+    ASSERT_TRUE(alloc.Found() && handOver.Found());
+    RealGlobalAlloc = alloc.Real;
+    RealSetClipboardData = handOver.Real;
+    GlobalSizesAsked.clear();
+    TextBlockHandedOver.clear();
+
+    ASSERT_TRUE(keys.Type(VK_F6));
+    ASSERT_TRUE(WaitUntil([] { return !TextBlockHandedOver.empty(); })) << "F6 copied nothing";
+    EXPECT_EQ(std::vector<SIZE_T>{7}, GlobalSizesAsked);
+    EXPECT_EQ(std::string("1A2B3C\0", 7), TextBlockHandedOver.substr(0, 7));
+    EXPECT_EQ("1A2B3C", ClipboardText());
+    EXPECT_EQ(0, keys.Releases) << "the hook let the release of F6 through";
+    detector->CloseWindow(IDOK);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// The detector's readout when the pointer cannot be read: GetCursorPos fails while the
-// workstation is locked or a secure desktop is up, and what it leaves in its point is not the
-// pointer's place. The readout stays as it was.
+// The detector's readout of the pointer's place. The pointer is read through a stand-in for
+// GetCursorPos, so that a test can put it where the test display has no screen, or have it fail
+// as on a locked workstation, whose GetCursorPos leaves in its point what is not the pointer's
+// place. The detector keeps the last place it read across its instances, and reads nothing while
+// the pointer stays there, so each readout first passes through a place no test uses.
 #include "app/detector_dlg.h"
 #include "app/quorvel_app.h"
 #include "framework/frame_window.h"
@@ -9,7 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace {
+
+constexpr POINT NoTestsPlace = {-3517, 2861};
+
+POINT StandInPlace;
+
+BOOL WINAPI CursorAtTheStandInPlace(POINT* at) {
+    *at = StandInPlace;
+    return TRUE;
+}
 
 // Fails as on a locked workstation, leaving a made-up place behind.
 BOOL WINAPI CursorOfALockedWorkstation(POINT* at) {
@@ -18,21 +32,55 @@ BOOL WINAPI CursorOfALockedWorkstation(POINT* at) {
     return FALSE;
 }
 
-TEST(DetectorReadout, APointerThatCannotBeReadLeavesTheReadoutAsItIs) {
-    AppInstance = ::GetModuleHandleA(nullptr);
-    auto* detector = new TQuorvelDlg(nullptr);
-    TFrameWindow frame(nullptr, "Quorvel", detector, true);
-    ASSERT_TRUE(frame.Create());
-    ::SetCursorPos(1100, 950);
-    detector->UpdateColorInfo();
-    ASSERT_EQ(1100u, ::GetDlgItemInt(detector->GetHandle(), IDC_X, nullptr, TRUE));
+// Has `detector` read the pointer at `at`, a move from wherever an earlier readout left it.
+void ReadOutAt(TQuorvelDlg& detector, POINT at) {
+    ImportSlot<decltype(&::GetCursorPos)> pointer("GetCursorPos", CursorAtTheStandInPlace);
+    ASSERT_TRUE(pointer.Found());
+    for (POINT place : {NoTestsPlace, at}) {
+        StandInPlace = place;
+        detector.UpdateColorInfo();
+    }
+}
+
+std::string FieldText(const TQuorvelDlg& detector, int id) {
+    char text[32] = {};
+    ::GetDlgItemTextA(detector.GetHandle(), id, text, sizeof text);
+    return text;
+}
+
+class DetectorReadout : public testing::Test {
+protected:
+    void SetUp() override {
+        AppInstance = ::GetModuleHandleA(nullptr);
+        Detector = new TQuorvelDlg(nullptr);
+        Frame = std::make_unique<TFrameWindow>(nullptr, "Quorvel", Detector, true);
+        ASSERT_TRUE(Frame->Create());
+    }
+    void TearDown() override {
+        if (Detector->GetHandle())
+            Detector->CloseWindow(IDOK); // its keyboard hook goes with it
+    }
+
+    TQuorvelDlg* Detector = nullptr;
+    std::unique_ptr<TFrameWindow> Frame;
+};
+
+TEST_F(DetectorReadout, APointerThatCannotBeReadLeavesTheReadoutAsItIs) {
+    ReadOutAt(*Detector, {1100, 950});
+    ASSERT_EQ("1100", FieldText(*Detector, IDC_X));
 
     ImportSlot<decltype(&::GetCursorPos)> locked("GetCursorPos", CursorOfALockedWorkstation);
     ASSERT_TRUE(locked.Found());
-    detector->UpdateColorInfo();
-    EXPECT_EQ(1100u, ::GetDlgItemInt(detector->GetHandle(), IDC_X, nullptr, TRUE));
-    EXPECT_EQ(950u, ::GetDlgItemInt(detector->GetHandle(), IDC_Y, nullptr, TRUE));
-    detector->CloseWindow(IDOK); // its keyboard hook goes with it
+    Detector->UpdateColorInfo();
+    EXPECT_EQ("1100", FieldText(*Detector, IDC_X));
+    EXPECT_EQ("950", FieldText(*Detector, IDC_Y));
+}
+
+// Left of and above the primary monitor, as on a second monitor placed there.
+TEST_F(DetectorReadout, PlacesLeftOfAndAboveTheScreenReadAsNegativeNumbers) {
+    ReadOutAt(*Detector, {-5, -7});
+    EXPECT_EQ("-5", FieldText(*Detector, IDC_X));
+    EXPECT_EQ("-7", FieldText(*Detector, IDC_Y));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The class library's bitmap reader: what it accepts from files and resources, and that it
-// refuses, with TXGdi, every file whose header, masks or pixels would take GDI past the file's end
-// or have it read one part as another.
+// The class library's bitmap reader: what it accepts from files and resources, that GDI makes of
+// each format the colours the file holds, and that it refuses, with TXGdi, every file whose
+// header, masks or pixels would take GDI past the file's end or have it read one part as another.
 #include "framework/di_bitmap.h"
 #include "framework/dib_layout.h"
 #include "framework/gdi_exception.h"
@@ -167,26 +167,30 @@ TEST(BitmapFile, SizesNoBufferOrBitmapHoldsAreRefused) {
             << std::hex << c.Size << " into " << c.BufferLimit;
 }
 
-void ExtendSparsely(const std::string& path, std::uint64_t size) {
+// Writes `bytes` at `offset` into the file at `path` and ends the file after them; what lies
+// between the old end and `offset` becomes a hole, which takes no room on the disk.
+void WriteAtOffset(const std::string& path, std::uint64_t offset, const std::vector<BYTE>& bytes) {
     const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    LARGE_INTEGER end;
-    end.QuadPart = static_cast<LONGLONG>(size);
-    const bool extended = file != INVALID_HANDLE_VALUE &&
-                          ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) &&
-                          ::SetEndOfFile(file);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD written = 0;
+    const bool done =
+        file != INVALID_HANDLE_VALUE && ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size() && ::SetEndOfFile(file);
     if (file != INVALID_HANDLE_VALUE)
         ::CloseHandle(file);
-    if (!extended)
-        throw std::runtime_error("cannot extend " + path);
+    if (!done)
+        throw std::runtime_error("cannot write into " + path);
 }
 
-SIZE_T PeakWorkingSet() {
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters))
         throw std::runtime_error("no memory counters");
-    return counters.PeakWorkingSetSize;
+    return counters;
 }
 
 // A whole bitmap followed by a hole that takes the file to 4 GiB and more: the reader refuses it
@@ -195,10 +199,10 @@ SIZE_T PeakWorkingSet() {
 TEST(BitmapFile, OneOf4GiBOrMoreIsRefusedBeforeABufferIsMade) {
     const std::vector<BYTE> picture = SmallFile();
     const TempFile file(picture);
-    ExtendSparsely(file.Path(), 0x100000000 + picture.size());
-    const SIZE_T peakBefore = PeakWorkingSet();
+    WriteAtOffset(file.Path(), 0x100000000 + picture.size(), {});
+    const SIZE_T peakBefore = MemoryCounters().PeakWorkingSetSize;
     EXPECT_THROW(TDiBitmap(file.Path().c_str()), TXGdi);
-    EXPECT_LT(PeakWorkingSet() - peakBefore, SIZE_T{1} << 30);
+    EXPECT_LT(MemoryCounters().PeakWorkingSetSize - peakBefore, SIZE_T{1} << 30);
 }
 
 TEST(BitmapFile, MissingFileAndDirectoryAreRefused) {
@@ -306,6 +310,9 @@ const HeaderSizeCase HeaderSizeCases[] = {
     {"V4", sizeof(BITMAPV4HEADER), sizeof(BITMAPV4HEADER), true},
     {"V5", sizeof(BITMAPV5HEADER), sizeof(BITMAPV5HEADER), true},
     {"Size64", 64, 64, false},
+    // Between the V4 and V5 headers, and past the V5 header.
+    {"Size112", 112, 112, false},
+    {"Size128", 128, 128, false},
 };
 
 class BitfieldsHeaderSizes : public testing::TestWithParam<HeaderSizeCase> {};
@@ -336,6 +343,166 @@ TEST_P(BitfieldsHeaderSizes, AcceptedOnlyWhereGdiFindsTheMasks) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BitfieldsHeaderSizes, testing::ValuesIn(HeaderSizeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Small pictures in the formats GDI unpacks with what follows the header: masks, a colour table,
+// run-length codes. None of their colours is black and no two entries of a table are alike, so
+// masks or a table that GDI did not find where the reader put them show in the pixels.
+constexpr int DrawnWidth = 5;
+constexpr int DrawnHeight = 3;
+
+constexpr std::array<COLORREF, 4> Palette = {RGB(200, 30, 40), RGB(20, 180, 60), RGB(30, 60, 220),
+                                             RGB(240, 200, 10)};
+
+// In runs of two along a row, for the run-length codes to pack.
+int PaletteIndexAt(int x, int y) {
+    return (x / 2 + y) % 4;
+}
+
+COLORREF PaletteColorAt(int x, int y) {
+    return Palette[static_cast<std::size_t>(PaletteIndexAt(x, y))];
+}
+
+COLORREF BitfieldsColorAt(int x, int y) {
+    return RGB(40 + x * 40, 60 + y * 90, 7);
+}
+
+BITMAPINFOHEADER DrawnHeader(DWORD headerSize, WORD bitCount, DWORD compression) {
+    BITMAPINFOHEADER header{};
+    header.biSize = headerSize;
+    header.biWidth = DrawnWidth;
+    header.biHeight = DrawnHeight;
+    header.biPlanes = 1;
+    header.biBitCount = bitCount;
+    header.biCompression = compression;
+    header.biClrUsed = bitCount <= 8 ? static_cast<DWORD>(Palette.size()) : 0;
+    return header;
+}
+
+std::vector<BYTE> PaletteTable() {
+    std::vector<BYTE> table;
+    for (COLORREF c : Palette)
+        AppendBytes(table, RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0});
+    return table;
+}
+
+std::vector<BYTE> FileOf(const std::vector<BYTE>& info, const std::vector<BYTE>& pixels) {
+    std::vector<BYTE> bytes = BitmapFileHead(info, pixels.size());
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    return bytes;
+}
+
+// 32 bits a pixel after a 40-byte header and the masks that take red from the low byte.
+std::vector<BYTE> SwappedBitfieldsFile() {
+    std::vector<BYTE> masks;
+    AppendBytes(masks, SwappedMasks);
+    std::vector<BYTE> pixels;
+    for (int y = DrawnHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < DrawnWidth; ++x) {
+            const COLORREF c = BitfieldsColorAt(x, y);
+            AppendBytes(pixels,
+                        DWORD{GetRValue(c)} | DWORD{GetGValue(c)} << 8 | DWORD{GetBValue(c)} << 16);
+        }
+    }
+    return FileOf(InfoBytes(DrawnHeader(40, 32, BI_BITFIELDS), masks), pixels);
+}
+
+// 4 bits a pixel, two pixels a byte, the left one in the high half; rows padded to 4 bytes.
+std::vector<BYTE> Palette4Pixels() {
+    constexpr std::size_t stride = (DrawnWidth * 4 + 31) / 32 * 4;
+    std::vector<BYTE> pixels(stride * DrawnHeight);
+    for (int y = 0; y < DrawnHeight; ++y) {
+        const std::size_t row = stride * static_cast<std::size_t>(DrawnHeight - 1 - y);
+        for (int x = 0; x < DrawnWidth; ++x)
+            pixels[row + static_cast<std::size_t>(x / 2)] |=
+                static_cast<BYTE>(PaletteIndexAt(x, y) << (x % 2 == 0 ? 4 : 0));
+    }
+    return pixels;
+}
+
+std::vector<BYTE> Palette4File(DWORD headerSize) {
+    return FileOf(InfoBytes(DrawnHeader(headerSize, 4, BI_RGB), PaletteTable()), Palette4Pixels());
+}
+
+// Each row as runs (a count and an index) and an end of line; the last end of line ends the
+// picture instead.
+std::vector<BYTE> Rle8File() {
+    std::vector<BYTE> codes;
+    for (int y = DrawnHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < DrawnWidth;) {
+            int run = 1;
+            while (x + run < DrawnWidth && PaletteIndexAt(x + run, y) == PaletteIndexAt(x, y))
+                ++run;
+            codes.push_back(static_cast<BYTE>(run));
+            codes.push_back(static_cast<BYTE>(PaletteIndexAt(x, y)));
+            x += run;
+        }
+        codes.push_back(0);
+        codes.push_back(0);
+    }
+    codes.back() = 1;
+    BITMAPINFOHEADER header = DrawnHeader(40, 8, BI_RLE8);
+    header.biSizeImage = static_cast<DWORD>(codes.size());
+    return FileOf(InfoBytes(header, PaletteTable()), codes);
+}
+
+struct DrawnCase {
+    const char* Name;
+    std::vector<BYTE> (*File)();
+    COLORREF (*ColorAt)(int x, int y);
+    std::size_t InfoSize; // the header, the masks and the colour table
+};
+
+const DrawnCase DrawnCases[] = {
+    {"Bitfields32SwappedMasks", SwappedBitfieldsFile, BitfieldsColorAt, 40 + 12},
+    {"Palette4Info", [] { return Palette4File(sizeof(BITMAPINFOHEADER)); }, PaletteColorAt,
+     40 + 16},
+    {"Palette4V4", [] { return Palette4File(sizeof(BITMAPV4HEADER)); }, PaletteColorAt, 108 + 16},
+    {"Palette4V5", [] { return Palette4File(sizeof(BITMAPV5HEADER)); }, PaletteColorAt, 124 + 16},
+    {"Rle8", Rle8File, PaletteColorAt, 40 + 16},
+};
+
+class DrawnBitmapFiles : public testing::TestWithParam<DrawnCase> {};
+
+void ExpectPixels(const TDiBitmap& bitmap, COLORREF (*colorAt)(int x, int y)) {
+    ASSERT_EQ(bitmap.Width(), DrawnWidth);
+    ASSERT_EQ(bitmap.Height(), DrawnHeight);
+    for (int y = 0; y < DrawnHeight; ++y)
+        for (int x = 0; x < DrawnWidth; ++x)
+            EXPECT_EQ(PixelOf(bitmap.GetHandle(), x, y), colorAt(x, y)) << x << ", " << y;
+}
+
+// The screen bitmap the reader makes holds the picture's own colours.
+TEST_P(DrawnBitmapFiles, ArriveWithTheirColours) {
+    const TempFile file(GetParam().File());
+    const TDiBitmap bitmap(file.Path().c_str());
+    ExpectPixels(bitmap, GetParam().ColorAt);
+}
+
+// What the reader copies for GDI before the pixels, and no more.
+TEST_P(DrawnBitmapFiles, InfoIsTheHeaderTheMasksAndTheColourTable) {
+    const std::vector<BYTE> bytes = GetParam().File();
+    EXPECT_EQ(CheckBitmapFile(bytes.data(), bytes.size()).InfoSize, GetParam().InfoSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawnBitmapFiles, testing::ValuesIn(DrawnCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A picture whose pixels lie 256 MiB after its colour table, the gap a hole in the file: the
+// reader holds the file once, and GDI finds the table and the pixels across the gap.
+TEST(BitmapFile, AGapBeforeThePixelsIsNotHeldTwice) {
+    constexpr DWORD gap = DWORD{256} << 20;
+    const std::vector<BYTE> info =
+        InfoBytes(DrawnHeader(sizeof(BITMAPV5HEADER), 4, BI_RGB), PaletteTable());
+    const std::vector<BYTE> pixels = Palette4Pixels();
+    const std::vector<BYTE> head = BitmapFileHead(info, pixels.size(), gap);
+    const TempFile file(head);
+    WriteAtOffset(file.Path(), head.size() + gap, pixels);
+
+    const SIZE_T before = MemoryCounters().WorkingSetSize;
+    const TDiBitmap bitmap(file.Path().c_str());
+    EXPECT_LT(MemoryCounters().PeakWorkingSetSize - before, gap + gap / 2) << "the gap was copied";
+    ExpectPixels(bitmap, PaletteColorAt);
+}
 
 // While the object lives it holds its bitmap and nothing else: the screen DC the bitmap was made
 // for is already back.

@@ -1,31 +1,19 @@
 #include "tests/hypertext/test_bitmap.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
-
-namespace {
-
-template <class T> void Append(std::vector<BYTE>& bytes, const T& value) {
-    const auto* p = reinterpret_cast<const BYTE*>(&value);
-    bytes.insert(bytes.end(), p, p + sizeof value);
-}
-
-} // namespace
 
 std::vector<BYTE> BitmapFile(int width, int height, COLORREF (*color)(int x, int y)) {
     const int stride = (width * 3 + 3) / 4 * 4;
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
     BITMAPINFOHEADER info{};
     info.biSize = sizeof info;
     info.biWidth = width;
     info.biHeight = height;
     info.biPlanes = 1;
     info.biBitCount = 24;
-    std::vector<BYTE> bytes;
-    Append(bytes, file);
-    Append(bytes, info);
+    std::vector<BYTE> bytes =
+        BitmapFileHead(InfoBytes(info, {}), static_cast<std::size_t>(stride * height));
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
             const COLORREF c = color(x, y);
@@ -35,6 +23,24 @@ std::vector<BYTE> BitmapFile(int width, int height, COLORREF (*color)(int x, int
         }
         bytes.resize(bytes.size() + static_cast<std::size_t>(stride - width * 3));
     }
+    return bytes;
+}
+
+std::vector<BYTE> BitmapFileHead(const std::vector<BYTE>& info, std::size_t pixelBytes, DWORD gap) {
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = static_cast<DWORD>(sizeof file + info.size()) + gap;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixelBytes);
+    std::vector<BYTE> bytes(sizeof file + info.size());
+    std::memcpy(bytes.data(), &file, sizeof file);
+    std::copy(info.begin(), info.end(), bytes.begin() + sizeof file);
+    return bytes;
+}
+
+std::vector<BYTE> InfoBytes(const BITMAPINFOHEADER& header, const std::vector<BYTE>& after) {
+    std::vector<BYTE> bytes(header.biSize + after.size());
+    std::memcpy(bytes.data(), &header, std::min<std::size_t>(sizeof header, header.biSize));
+    std::copy(after.begin(), after.end(), bytes.begin() + header.biSize);
     return bytes;
 }
 
