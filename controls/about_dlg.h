@@ -9,8 +9,8 @@
 
 class TAboutDlg : public TEnhancedDialog {
 public:
-    // The icons are frames firstIconId, firstIconId + 1, ... of the application's module; the
-    // title is string `stringId` of `stringModule`.
+    // The icons are frames firstIconId, firstIconId + 1, ... and the title is string `stringId`,
+    // all of `stringModule`.
     TAboutDlg(TWindow* parent, UINT32 flags, INT32 helpContext, const char* helpFile,
               INT32 stringId, HINSTANCE stringModule, UINT16 firstIconId, UINT32 frameCount);
 

@@ -8,14 +8,14 @@ TApplication* TheApplication = nullptr;
 
 TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE, const char*,
                            int cmdShow)
-    : Name(name), Instance(instance), CmdShow(cmdShow) {
+    : Name(name), Instance(instance), CmdShow(cmdShow), Replaced(TheApplication) {
     TheApplication = this;
 }
 
 TApplication::~TApplication() {
     delete MainWindow;
     if (TheApplication == this)
-        TheApplication = nullptr;
+        TheApplication = Replaced;
 }
 
 TApplication* TApplication::Current() {

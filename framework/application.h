@@ -21,7 +21,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // The one application of this process, or null.
+    // The application of this process, or null. One made while another exists (a test's) takes
+    // its place until it goes.
     static TApplication* Current();
     // The running application's module, or the program's own module where none runs.
     static HINSTANCE CurrentModule();
@@ -71,6 +72,7 @@ private:
     TWindow* MainWindow = nullptr;
     std::vector<HWND> ModelessDialogs;
     TIdlePacer Pacer;
+    TApplication* Replaced;
 };
 
 #endif

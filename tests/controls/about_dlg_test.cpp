@@ -1,8 +1,11 @@
 // The About box as the About command builds it, and with the options it does not use.
 #include "controls/about_dlg.h"
+#include "framework/application.h"
 #include "res/resource_ids.h"
 #include "tests/controls/controls_test_ids.h"
 #include "tests/controls/test_support.h"
+#include "tests/support/resource_module.h"
+#include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,26 @@ TEST(AboutDlg, TheRightIconRunsHalfACycleBehindTheLeft) {
     about->RightIcon->SendMessage(WM_TIMER, 5435);
     EXPECT_EQ(icon(IDI_FRAME_1), ShownIcon(about->GetHandle(), IDC_ABOUT_LEFT_ICON));
     EXPECT_EQ(icon(IDI_FRAME_3), ShownIcon(about->GetHandle(), IDC_ABOUT_RIGHT_ICON));
+}
+
+// The icons and the title come from the module the creator passes, not from the application's.
+TEST(AboutDlg, TakesItsIconsAndTitleFromTheModuleItIsGiven) {
+    ResourceModule module;
+    ASSERT_NE(nullptr, module.Handle);
+    HICON given = ::LoadIconA(module.Handle, MAKEINTRESOURCEA(IDI_QUORVEL));
+    ASSERT_NE(nullptr, given);
+    ASSERT_NE(::LoadIconA(TApplication::CurrentModule(), MAKEINTRESOURCEA(IDI_QUORVEL)), given);
+
+    TAboutDlg about(nullptr, edCenterOnScreen, 0, nullptr, IDS_ABOUT_TITLE, module.Handle,
+                    IDI_QUORVEL, 1);
+    ASSERT_TRUE(about.Create());
+    EXPECT_EQ(given, ShownIcon(about.GetHandle(), IDC_ABOUT_LEFT_ICON));
+    EXPECT_EQ(given, ShownIcon(about.GetHandle(), IDC_ABOUT_RIGHT_ICON));
+    about.LeftIcon->SendMessage(WM_TIMER, 5434);
+    EXPECT_EQ(given, ShownIcon(about.GetHandle(), IDC_ABOUT_LEFT_ICON)) << "after a frame";
+    char title[64] = {};
+    ::GetDlgItemTextA(about.GetHandle(), IDC_ABOUT_TITLE, title, sizeof title);
+    EXPECT_STREQ("Quorvel, from a module of resources alone", title);
 }
 
 // A parent that shows how many child objects it holds.

@@ -2,6 +2,7 @@
 #include "controls/enhanced_dialog.h"
 #include "tests/controls/controls_test_ids.h"
 #include "tests/controls/test_support.h"
+#include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The animated icon: which icon each tick shows, the 16-bit id sum, and its own window timer.
 #include "controls/icon_animation.h"
+#include "framework/dialog.h"
 #include "tests/controls/controls_test_ids.h"
 #include "tests/controls/test_support.h"
 

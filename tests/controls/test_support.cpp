@@ -18,26 +18,6 @@ TestApplication Application;
 
 } // namespace
 
-namespace {
-// A thread timer's message reaches its procedure from inside the dialog's modal loop.
-TDialog* ModalDialog = nullptr;
-const std::function<void(HWND)>* ModalAction = nullptr;
-
-void CALLBACK RunModalAction(HWND, UINT, UINT_PTR timer, DWORD) {
-    if (!ModalDialog->GetHandle())
-        return;
-    ::KillTimer(nullptr, timer);
-    (*ModalAction)(ModalDialog->GetHandle());
-}
-} // namespace
-
-int RunModal(TDialog& dialog, const std::function<void(HWND)>& whileOpen) {
-    ModalDialog = &dialog;
-    ModalAction = &whileOpen;
-    ::SetTimer(nullptr, 0, 20, RunModalAction);
-    return dialog.Execute();
-}
-
 MessageBoxWatcher::MessageBoxWatcher() : Watcher([this] { Watch(); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() {

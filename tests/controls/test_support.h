@@ -1,24 +1,19 @@
 // What the controls' tests share: an application named "Quorvel" (the controls' messages go
-// through its message box), running a dialog modally with something done while
-// it runs, a watcher that reads and closes message boxes, and a stand-in help viewer.
+// through its message box), a watcher that reads and closes message boxes, and a stand-in help
+// viewer. Running a dialog modally with something done while it runs is in
+// tests/support/thread_dialog.h, message pumping in tests/support/message_pump.h.
 #ifndef QUORVEL_TESTS_CONTROLS_TEST_SUPPORT_H
 #define QUORVEL_TESTS_CONTROLS_TEST_SUPPORT_H
 
-#include "framework/dialog.h"
 #include "tests/support/message_pump.h"
 
 #include <windows.h>
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-
-// Runs `dialog` modally; once its window exists, `whileOpen` runs inside the modal loop with the
-// dialog's window. Returns Execute's result.
-int RunModal(TDialog& dialog, const std::function<void(HWND)>& whileOpen);
 
 // Watches this process's message boxes from a second thread, records each and presses its OK.
 class MessageBoxWatcher {

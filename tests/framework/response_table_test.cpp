@@ -54,12 +54,25 @@ TEST(ResponseTable, OwnTableFirstThenBaseThenDefaultProcessing) {
     EXPECT_EQ(5, derived.SendMessage(WM_GETTEXTLENGTH));
 }
 
-TEST(ResponseTable, CommandsMatchByIdentifier) {
+// The identifier is the low word of wParam; the high word carries the control's notification.
+TEST(ResponseTable, CommandsMatchByIdentifierWhateverTheNotification) {
+    const struct {
+        WORD Id;
+        WORD Notification;
+        int Counted;
+    } cases[] = {
+        {SharedCommand, BN_CLICKED, 2},    {SharedCommand, BN_DOUBLECLICKED, 2},
+        {SharedCommand, EN_CHANGE, 2},     {SharedCommand + 1, BN_CLICKED, 0},
+        {SharedCommand + 1, EN_CHANGE, 0},
+    };
     DerivedWindow derived;
     ASSERT_TRUE(derived.Create());
-    derived.SendMessage(WM_COMMAND, MAKEWPARAM(SharedCommand, BN_CLICKED));
-    derived.SendMessage(WM_COMMAND, MAKEWPARAM(SharedCommand + 1, BN_CLICKED));
-    EXPECT_EQ(2, derived.Commands);
+    for (const auto& c : cases) {
+        derived.Commands = 0;
+        derived.SendMessage(WM_COMMAND, MAKEWPARAM(c.Id, c.Notification));
+        EXPECT_EQ(c.Counted, derived.Commands)
+            << "command " << c.Id << ", notification " << c.Notification;
+    }
 }
 
 TEST(Window, DestroyedWindowLeavesTheObjectUnbound) {

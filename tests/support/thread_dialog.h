@@ -1,7 +1,8 @@
-// Acting on a message box that the test's own thread shows. The code under test waits in the
-// box's message loop, where a thread timer runs: the timer looks for the box, acts once at the
-// first one, and presses OK on every one.
+// Acting on a dialog or message box that the test's own thread runs modally. The code under test
+// waits in the dialog's modal loop, where a thread timer runs: the timer acts from inside it.
 #pragma once
+
+#include "framework/dialog.h"
 
 #include <windows.h>
 
@@ -9,11 +10,14 @@
 #include <functional>
 #include <utility>
 
+// Looks for a window of a class ("#32770" for message boxes and system dialogs) that this thread
+// owns, acts once at the first one, and presses OK on every one.
 class FirstBoxAction {
 public:
     // One at a time: the timer's procedure finds the object through Current.
-    explicit FirstBoxAction(std::function<void(HWND box)> atFirstBox)
-        : AtFirstBox(std::move(atFirstBox)) {
+    explicit FirstBoxAction(std::function<void(HWND box)> atFirstBox,
+                            const char* className = "#32770")
+        : AtFirstBox(std::move(atFirstBox)), ClassName(className) {
         Current = this;
         Timer = ::SetTimer(nullptr, 0, 10, Tick);
     }
@@ -27,25 +31,34 @@ public:
     bool Ran() const { return DidRun; }
 
 private:
-    // The first window of the dialog class "#32770" that this thread owns, or null.
-    static HWND FindThreadDialog() {
-        HWND found = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), KeepIfDialog, reinterpret_cast<LPARAM>(&found));
-        return found;
+    // The first top-level window of the class that this thread owns, or null.
+    HWND FindThreadBox() const {
+        Search search{ClassName, nullptr};
+        ::EnumThreadWindows(::GetCurrentThreadId(), KeepIfOfClass,
+                            reinterpret_cast<LPARAM>(&search));
+        return search.Found;
     }
 
-    static BOOL CALLBACK KeepIfDialog(HWND window, LPARAM found) {
-        char name[16] = {};
+    struct Search {
+        const char* ClassName;
+        HWND Found;
+    };
+
+    static BOOL CALLBACK KeepIfOfClass(HWND window, LPARAM searchPointer) {
+        auto* search = reinterpret_cast<Search*>(searchPointer);
+        char name[64] = {};
         ::GetClassNameA(window, name, sizeof name);
-        if (std::strcmp(name, "#32770") != 0)
+        if (std::strcmp(name, search->ClassName) != 0)
             return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
+        search->Found = window;
         return FALSE;
     }
 
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        const HWND box = FindThreadDialog();
-        if (box == nullptr || Current == nullptr)
+        if (Current == nullptr)
+            return;
+        const HWND box = Current->FindThreadBox();
+        if (box == nullptr)
             return;
         if (!Current->DidRun) {
             Current->DidRun = true;
@@ -56,6 +69,55 @@ private:
 
     static inline FirstBoxAction* Current = nullptr;
     std::function<void(HWND)> AtFirstBox;
+    const char* ClassName;
     UINT_PTR Timer;
     bool DidRun = false;
 };
+
+// What RunModal returns when the action left the dialog open.
+constexpr int DialogLeftOpen = -2;
+
+// Runs `dialog` modally; once its window exists, `whileOpen` runs inside the modal loop with the
+// dialog's window. A dialog still open some seconds later is ended with DialogLeftOpen, so an
+// action that fails to end it fails its test instead of hanging it. Returns Execute's result.
+class ModalRun {
+public:
+    static int Run(TDialog& dialog, const std::function<void(HWND)>& whileOpen) {
+        ModalRun run{dialog, whileOpen};
+        Current = &run;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, Tick);
+        const int result = dialog.Execute();
+        ::KillTimer(nullptr, timer);
+        Current = nullptr;
+        return result;
+    }
+
+private:
+    static constexpr DWORD DeadlineMs = 20000;
+
+    ModalRun(TDialog& dialog, const std::function<void(HWND)>& whileOpen)
+        : Dialog(dialog), WhileOpen(whileOpen) {}
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        const HWND window = Current ? Current->Dialog.GetHandle() : nullptr;
+        if (window == nullptr)
+            return;
+        if (!Current->Acted) {
+            Current->Acted = true;
+            Current->ActedAt = ::GetTickCount();
+            Current->WhileOpen(window);
+        } else if (::GetTickCount() - Current->ActedAt > DeadlineMs) {
+            ::EndDialog(window, DialogLeftOpen);
+        }
+    }
+
+    static inline ModalRun* Current = nullptr;
+    TDialog& Dialog;
+    const std::function<void(HWND)>& WhileOpen;
+    bool Acted = false;
+    DWORD ActedAt = 0;
+};
+
+inline int RunModal(TDialog& dialog, const std::function<void(HWND)>& whileOpen) {
+    return ModalRun::Run(dialog, whileOpen);
+}

@@ -1,0 +1,31 @@
+// The application of the process: one made while another exists (a test's, in a process that has
+// one) takes its place until it goes.
+#include "framework/application.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IdleApplication : public TApplication {
+public:
+    IdleApplication() : TApplication("Idle", ::GetModuleHandleA(nullptr), nullptr, "", 0) {}
+
+protected:
+    void InitMainWindow() override {}
+};
+
+TEST(Application, OneMadeWhileAnotherExistsTakesItsPlaceUntilItGoes) {
+    TApplication* const before = TApplication::Current();
+    {
+        IdleApplication outer;
+        EXPECT_EQ(&outer, TApplication::Current());
+        {
+            IdleApplication inner;
+            EXPECT_EQ(&inner, TApplication::Current());
+        }
+        EXPECT_EQ(&outer, TApplication::Current());
+    }
+    EXPECT_EQ(before, TApplication::Current());
+}
+
+} // namespace
