@@ -1,10 +1,11 @@
-// The pacer through its states: a still pointer rests the loop; a stroke makes it busy once and
-// then it rests again; a move the hook missed (a program setting the pointer, a hook the system
-// dropped) is found at the rest's next look whatever else wakes the loop; a busy loop reads out a
-// moving pointer at most once a frame of the monitor under it; a modal loop does not keep the
-// 1 ms tick. Under Wine a move over the bare desktop, where no program takes the X event, reaches
-// no low-level hook, and a move over a window of this thread reaches it once the thread takes
-// its messages.
+// The pacer through its states: a still pointer rests the loop; a stroke makes it busy once, the
+// hook removed, and then it rests again, the hook back; a move the hook missed (a program setting
+// the pointer, a hook the system dropped) is found at the rest's next look whatever else wakes the
+// loop; a busy loop reads out a moving pointer at most once a frame of the monitor under it; a
+// modal loop, from the moment a menu opens, does not keep the 1 ms tick, and a loop busy again
+// takes it again. Under Wine a move over the bare desktop, where no program takes the X event,
+// reaches no low-level hook, and a move over a window of this thread reaches it once the thread
+// takes its messages.
 #include "framework/application.h"
 #include "framework/clock.h"
 #include "framework/dialog.h"
@@ -116,18 +117,22 @@ TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAtItsLookAndTheLoopIsBusyAgain) {
 TEST(IdlePacer, AStrokeMakesTheLoopBusyOnceAndThenItRests) {
     MoveSurface surface;
     MoveSurface::MoveTo(0);
+    MouseHookLedger hooks;
     TickLedger ticks;
     TIdlePacer pacer;
-    MillisecondsOfRound(pacer); // the rest has begun: the hook is in place
+    MillisecondsOfRound(pacer);
+    ASSERT_TRUE(hooks.LatestInPlace()) << "the rest did not put the hook in place";
     for (int step = 1; step <= 30; ++step) {
         MoveSurface::MoveTo(step);
         MillisecondsOfRound(pacer);
     }
     EXPECT_TRUE(ticks.Held()) << "the stroke did not make the loop busy";
+    EXPECT_FALSE(hooks.LatestInPlace()) << "the hook stayed in place while the loop was busy";
     RoundsUntil(
         pacer, [] { return false; }, TIdlePacer::ActivePeriodMs + 1000);
     EXPECT_EQ(1, ticks.Begins()) << "a second busy spell followed the stroke";
     EXPECT_FALSE(ticks.Held()) << "the loop did not rest after the stroke";
+    EXPECT_TRUE(hooks.LatestInPlace()) << "the rest after the stroke did not put the hook back";
     EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
 }
 
@@ -320,45 +325,108 @@ TEST(PointerWatch, EachWatchHearsItsOwnHookAndOutlivesAnother) {
         << "the older watch went deaf when the newer one ended";
 }
 
-// A program whose loop, once busy, hands control to a modal loop: records whether the 1 ms tick
-// was released while that ran, and whether the loop took it again once busy after it.
-class ModalLoopApp : public TApplication {
+// The main window of the programs below. It notes whether the 1 ms tick was held when the first
+// menu it owns opened: after that menu's loop began, and before the loop first waits and tells
+// its owner that it is idle.
+class MenuOwnerWindow : public TWindow {
 public:
-    using Action = void (*)(HWND main);
-    ModalLoopApp(Action enter, Action leave)
-        : TApplication("Modal loops", ::GetModuleHandleA(nullptr), nullptr, "", SW_SHOWNOACTIVATE),
-          Enter(enter), Leave(leave) {}
+    explicit MenuOwnerWindow(const TickLedger& ticks)
+        : TWindow(nullptr, "Modal loops"), Ticks(ticks) {
+        Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        Attr.X = 200;
+        Attr.Y = 200;
+        Attr.W = 300;
+        Attr.H = 150;
+    }
 
-    bool TickReleasedInModalLoop = false;
+    bool MenuOpened = false;
+    bool TickHeldAsMenuOpened = false;
+
+protected:
+    bool Respond(TMessage& m) override {
+        using Table = TResponseTable<MenuOwnerWindow>;
+        static const Table table{
+            Table::Message(WM_INITMENUPOPUP, &MenuOwnerWindow::EvInitMenuPopup)};
+        return table.Dispatch(*this, m) || TWindow::Respond(m);
+    }
+
+private:
+    void EvInitMenuPopup(TMessage& m) {
+        if (!MenuOpened)
+            TickHeldAsMenuOpened = Ticks.Held();
+        MenuOpened = true;
+        m.Result = DefaultProcessing(m);
+    }
+
+    const TickLedger& Ticks;
+};
+
+// A program whose loop moves the pointer until the pacer is busy (the 1 ms tick held), then acts
+// once (WhenBusy), and ends once the tick is held again after that. It ends at a deadline too,
+// so that a pacer that never takes the tick again fails the test instead of hanging it.
+class BusyLoopApp : public TApplication {
+public:
+    BusyLoopApp()
+        : TApplication("Modal loops", ::GetModuleHandleA(nullptr), nullptr, "", SW_SHOWNOACTIVATE) {
+    }
+
     bool TickTakenAgain = false;
+    const MenuOwnerWindow& Window() const { return *OwnWindow; }
 
 protected:
     void InitMainWindow() override {
-        auto* window = new TWindow(nullptr, "Modal loops");
-        window->Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-        window->Attr.X = 200;
-        window->Attr.Y = 200;
-        window->Attr.W = 300;
-        window->Attr.H = 150;
-        SetMainWindow(window);
+        OwnWindow = new MenuOwnerWindow(Ticks);
+        SetMainWindow(OwnWindow);
     }
 
+    // Called once the loop is busy; returns what the idle hook returns.
+    virtual bool WhenBusy() = 0;
+
     bool IdleAction(unsigned) override {
-        const HWND main = GetMainWindow()->GetHandle();
+        if (NowMs() - Began > GiveUpMs)
+            return End();
         if (!Ticks.Held()) {
             MoveSurface::MoveTo(++Step);
             return true;
         }
-        if (Ran) {
+        if (Acted) {
             TickTakenAgain = true;
-            ::DestroyWindow(main);
-            return true;
+            return End();
         }
-        Ran = true;
+        Acted = true;
+        return WhenBusy();
+    }
+
+    TickLedger Ticks;
+
+private:
+    bool End() {
+        ::DestroyWindow(GetMainWindow()->GetHandle());
+        return true;
+    }
+
+    static constexpr double GiveUpMs = 30000;
+    const double Began = NowMs();
+    MenuOwnerWindow* OwnWindow = nullptr;
+    int Step = 0;
+    bool Acted = false;
+};
+
+// Once busy, hands control to a modal loop: records whether the 1 ms tick was released while
+// that ran.
+class ModalLoopApp : public BusyLoopApp {
+public:
+    using Action = void (*)(HWND main);
+    ModalLoopApp(Action enter, Action leave) : Enter(enter), Leave(leave) {}
+
+    bool TickReleasedInModalLoop = false;
+
+protected:
+    bool WhenBusy() override {
         Running = this;
         ProbeStart = NowMs();
         const UINT_PTR probe = ::SetTimer(nullptr, 0, 20, Probe);
-        Enter(main);
+        Enter(GetMainWindow()->GetHandle());
         ::KillTimer(nullptr, probe);
         return true;
     }
@@ -376,9 +444,6 @@ private:
     static ModalLoopApp* Running;
     Action Enter;
     Action Leave;
-    TickLedger Ticks;
-    int Step = 0;
-    bool Ran = false;
     double ProbeStart = 0;
 };
 
@@ -396,7 +461,8 @@ TEST_P(IdlePacerModalLoops, ReleaseTheTickUntilTheLoopIsBusyAgain) {
     ModalLoopApp app(GetParam().Enter, GetParam().Leave);
     app.Run();
     EXPECT_TRUE(app.TickReleasedInModalLoop);
-    EXPECT_TRUE(app.TickTakenAgain);
+    EXPECT_TRUE(app.TickTakenAgain) << "the loop, busy again after the modal loop, kept the "
+                                       "tick released";
 }
 
 constexpr const char* BoxCaption = "Quorvel modal loop test";
@@ -417,6 +483,34 @@ INSTANTIATE_TEST_SUITE_P(
             [](HWND) { ::PostMessageA(::FindWindowA(nullptr, "Plain"), WM_COMMAND, IDOK, 0); }},
         ModalLoop{"CaptionDrag", [](HWND main) { ::SendMessageA(main, WM_SYSCOMMAND, SC_MOVE, 0); },
                   [](HWND main) { ::PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 0); }}),
+    [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
+
+class IdlePacerMenuLoops : public ::testing::TestWithParam<ModalLoop> {};
+
+TEST_P(IdlePacerMenuLoops, ReleaseTheTickAsTheMenuOpensUntilTheLoopIsBusyAgain) {
+    ModalLoopApp app(GetParam().Enter, GetParam().Leave);
+    app.Run();
+    ASSERT_TRUE(app.Window().MenuOpened) << "no menu opened";
+    EXPECT_FALSE(app.Window().TickHeldAsMenuOpened) << "the tick was still held as the menu opened";
+    EXPECT_TRUE(app.TickReleasedInModalLoop);
+    EXPECT_TRUE(app.TickTakenAgain)
+        << "the loop, busy again after the menu, kept the tick released";
+}
+
+void TrackOneItemMenu(HWND main) {
+    const HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuA(menu, MF_STRING, 1, "Item");
+    ::TrackPopupMenu(menu, TPM_RETURNCMD, 250, 250, 0, main, nullptr);
+    ::DestroyMenu(menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, IdlePacerMenuLoops,
+    ::testing::Values(ModalLoop{"PopupMenu", TrackOneItemMenu, [](HWND) { ::EndMenu(); }},
+                      ModalLoop{
+                          "WindowMenu",
+                          [](HWND main) { ::SendMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, ' '); },
+                          [](HWND) { ::EndMenu(); }}),
     [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
 
 } // namespace
