@@ -44,7 +44,7 @@ public:
     // A modal loop (a dialog, a message box, a menu, a caption drag) is taking over from the
     // message loop for a while. The application's own message boxes say so themselves; for the
     // rest, the windows that own them do (see TWindow).
-    void ModalLoopEntered() { Pacer.ModalLoopEntered(); }
+    void ModalLoopEntered() { Pacer.ReleaseTick(); }
 
     // Modeless dialogs get Tab, Enter and Escape through IsDialogMessage.
     void AddModelessDialog(HWND dialog) { ModelessDialogs.push_back(dialog); }

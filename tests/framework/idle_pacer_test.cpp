@@ -2,10 +2,10 @@
 // hook removed, and then it rests again, the hook back; a move the hook missed (a program setting
 // the pointer, a hook the system dropped) is found at the rest's next look whatever else wakes the
 // loop; a busy loop reads out a moving pointer at most once a frame of the monitor under it; a
-// modal loop, from the moment a menu opens, does not keep the 1 ms tick, and a loop busy again
-// takes it again. Under Wine a move over the bare desktop, where no program takes the X event,
-// reaches no low-level hook, and a move over a window of this thread reaches it once the thread
-// takes its messages.
+// modal loop (from the moment a menu opens) and the loop's wait for its next message do not keep
+// the 1 ms tick, and a loop busy again takes it again. Under Wine a move over the bare desktop,
+// where no program takes the X event, reaches no low-level hook, and a move over a window of this
+// thread reaches it once the thread takes its messages.
 #include "framework/application.h"
 #include "framework/clock.h"
 #include "framework/dialog.h"
@@ -494,6 +494,39 @@ INSTANTIATE_TEST_SUITE_P(
         ModalLoop{"CaptionDrag", [](HWND main) { ::SendMessageA(main, WM_SYSCOMMAND, SC_MOVE, 0); },
                   [](HWND main) { ::PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 0); }}),
     [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
+
+// Once busy, the idle hook asks for no more idle time, so the loop waits for its next message.
+// A stand-in for that wait notes whether the 1 ms tick was held, and returns at once.
+class NoMoreIdleTimeApp : public BusyLoopApp {
+public:
+    NoMoreIdleTimeApp() { Running = this; }
+    ~NoMoreIdleTimeApp() override { Running = nullptr; }
+
+    bool WaitedForMessage = false;
+    bool TickHeldAtWait = false;
+
+protected:
+    bool WhenBusy() override { return false; }
+
+private:
+    static BOOL WINAPI NoteWait() {
+        Running->WaitedForMessage = true;
+        Running->TickHeldAtWait = Running->Ticks.Held();
+        return TRUE;
+    }
+
+    static inline NoMoreIdleTimeApp* Running = nullptr;
+    ImportSlot<decltype(&::WaitMessage)> Wait{"WaitMessage", NoteWait};
+};
+
+TEST(IdlePacerIdleHook, TheWaitForTheNextMessageReleasesTheTickUntilTheLoopIsBusyAgain) {
+    NoMoreIdleTimeApp app;
+    app.Run();
+    ASSERT_TRUE(app.WaitedForMessage);
+    EXPECT_FALSE(app.TickHeldAtWait);
+    EXPECT_TRUE(app.TickTakenAgain)
+        << "the loop, busy again after the wait, kept the tick released";
+}
 
 class IdlePacerMenuLoops : public ::testing::TestWithParam<ModalLoop> {};
 
