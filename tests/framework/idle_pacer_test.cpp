@@ -2,18 +2,20 @@
 // hook removed, and then it rests again, the hook back; a move the hook missed (a program setting
 // the pointer, a hook the system dropped) is found at the rest's next look whatever else wakes the
 // loop; a busy loop reads out a moving pointer at most once a frame of the monitor under it; a
-// modal loop (from the moment a menu opens) and the loop's wait for its next message do not keep
-// the 1 ms tick, and a loop busy again takes it again. Under Wine a move over the bare desktop,
-// where no program takes the X event, reaches no low-level hook, and a move over a window of this
-// thread reaches it once the thread takes its messages.
+// modal loop (from the moment a menu opens, and a box that no window owns) and the loop's wait for
+// its next message do not keep the 1 ms tick, and a loop busy again takes it again. Under Wine a
+// move over the bare desktop, where no program takes the X event, reaches no low-level hook, and a
+// move over a window of this thread reaches it once the thread takes its messages.
 #include "framework/application.h"
 #include "framework/clock.h"
+#include "framework/diagnostic_box.h"
 #include "framework/dialog.h"
 #include "framework/idle_pacer.h"
 #include "framework/window.h"
 #include "tests/framework/framework_test_ids.h"
 #include "tests/e2e/quorvel_driver.h"
 #include "tests/framework/pacer_ledgers.h"
+#include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -495,6 +497,34 @@ INSTANTIATE_TEST_SUITE_P(
                   [](HWND main) { ::PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 0); }}),
     [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
 
+// What the diagnostic box looked like when it was closed.
+struct ClosedBox {
+    bool Seen = false;
+    HWND Owner = nullptr;
+    std::string Caption;
+};
+ClosedBox LastDiagnosticBox;
+
+void CloseDiagnosticBox(HWND) {
+    const HWND box = FindThreadDialog();
+    char caption[64] = {};
+    ::GetWindowTextA(box, caption, sizeof caption);
+    LastDiagnosticBox = {box != nullptr, ::GetWindow(box, GW_OWNER), caption};
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+// No window of ours owns the box, so none hears its loop.
+TEST(IdlePacerDiagnosticBox, ReleasesTheTickWithNoOwnerAndNoCaption) {
+    LastDiagnosticBox = {};
+    ModalLoopApp app([](HWND) { ShowDiagnosticBox("A diagnostic"); }, CloseDiagnosticBox);
+    app.Run();
+    EXPECT_TRUE(app.TickReleasedInModalLoop);
+    EXPECT_TRUE(app.TickTakenAgain) << "the loop, busy again after the box, kept the tick released";
+    ASSERT_TRUE(LastDiagnosticBox.Seen);
+    EXPECT_EQ(nullptr, LastDiagnosticBox.Owner);
+    EXPECT_EQ("", LastDiagnosticBox.Caption);
+}
+
 // Once busy, the idle hook asks for no more idle time, so the loop waits for its next message.
 // A stand-in for that wait notes whether the 1 ms tick was held, and returns at once.
 class NoMoreIdleTimeApp : public BusyLoopApp {
@@ -523,7 +553,7 @@ TEST(IdlePacerIdleHook, TheWaitForTheNextMessageReleasesTheTickUntilTheLoopIsBus
     NoMoreIdleTimeApp app;
     app.Run();
     ASSERT_TRUE(app.WaitedForMessage);
-    EXPECT_FALSE(app.TickHeldAtWait);
+    EXPECT_FALSE(app.TickHeldAtWait) << "the loop waited for its next message with the tick held";
     EXPECT_TRUE(app.TickTakenAgain)
         << "the loop, busy again after the wait, kept the tick released";
 }

@@ -9,6 +9,22 @@
 #include <functional>
 #include <utility>
 
+inline BOOL CALLBACK KeepIfDialog(HWND window, LPARAM found) {
+    char name[16] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, "#32770") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The first window of the dialog class "#32770" that this thread owns, or null.
+inline HWND FindThreadDialog() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), KeepIfDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 class FirstBoxAction {
 public:
     // One at a time: the timer's procedure finds the object through Current.
@@ -27,22 +43,6 @@ public:
     bool Ran() const { return DidRun; }
 
 private:
-    // The first window of the dialog class "#32770" that this thread owns, or null.
-    static HWND FindThreadDialog() {
-        HWND found = nullptr;
-        ::EnumThreadWindows(::GetCurrentThreadId(), KeepIfDialog, reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
-
-    static BOOL CALLBACK KeepIfDialog(HWND window, LPARAM found) {
-        char name[16] = {};
-        ::GetClassNameA(window, name, sizeof name);
-        if (std::strcmp(name, "#32770") != 0)
-            return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         const HWND box = FindThreadDialog();
         if (box == nullptr || Current == nullptr)
