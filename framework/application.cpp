@@ -61,6 +61,7 @@ bool TApplication::PreTranslate(MSG& msg) {
 // Between batches of messages the idle hook runs when the pacer is ready for it; while it wants
 // more idle time the loop waits only as long as the pacer says, so a polling hook costs almost
 // nothing while nothing happens and no more than the display can show while something does.
+// Once it wants no more, the loop waits for its next message with the pacer's tick released.
 int TApplication::MessageLoop() {
     unsigned idleCount = 0;
     for (;;) {
@@ -76,9 +77,11 @@ int TApplication::MessageLoop() {
         }
         if (!Pacer.ReadyForPass())
             continue;
-        if (IdleAction(idleCount++))
+        if (IdleAction(idleCount++)) {
             Pacer.Wait();
-        else
+        } else {
+            Pacer.ReleaseTick();
             ::WaitMessage();
+        }
     }
 }

@@ -43,9 +43,9 @@ public:
     int MessageBox(HWND owner, const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     // A modal loop (a dialog, a message box, a menu, a caption drag) is taking over from the
-    // message loop for a while. The application's own message boxes say so themselves; for the
-    // rest, the windows that own them do (see TWindow).
-    void ModalLoopEntered() { Pacer.ModalLoopEntered(); }
+    // message loop for a while. The application's own message boxes and the diagnostic box say
+    // so themselves; for the rest, the windows that own them do (see TWindow).
+    void ModalLoopEntered() { Pacer.ReleaseTick(); }
 
     // Modeless dialogs get Tab, Enter and Escape through IsDialogMessage.
     void AddModelessDialog(HWND dialog) { ModelessDialogs.push_back(dialog); }

@@ -80,7 +80,7 @@ void TIdlePacer::Wait() {
         WaitByTimeout();
 }
 
-void TIdlePacer::ModalLoopEntered() {
+void TIdlePacer::ReleaseTick() {
     FineWaits.reset();
 }
 

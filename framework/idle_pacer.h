@@ -12,8 +12,10 @@
 //         the mouse reports, the pass after the pointer stops comes within one frame, and an
 //         isolated move is met within a few milliseconds. The mouse hook is not in place.
 //         -> rest, half a second after the last move.
-//         A modal loop (a dialog, a message box, a caption drag) that the main loop hands control
-//         to releases the tick; the main loop takes it again only once it is busy again.
+//         A modal loop (a dialog, a message box, a menu, a caption drag) that the main loop hands
+//         control to releases the tick, and so does the main loop's own wait for its next message
+//         when the idle hook asks for no more idle time: neither paces itself by the tick. The
+//         main loop takes it again only once it is busy again.
 //   rest  The tick is released and a low-level mouse hook, on a thread of its own (see
 //         pointer_watch.h), is installed anew, so that a hook the system dropped comes back.
 //         The loop waits for input or the hook's signal; every second, counted from the start of
@@ -56,8 +58,9 @@ public:
     // arrives or a few milliseconds have passed; while it rests, when input arrives, the pointer
     // moves or the rest's next look at the pointer is due.
     void Wait();
-    // The main loop is handing control to a modal loop, which does not pace itself by the tick.
-    void ModalLoopEntered();
+    // The loop is about to wait without the pacer: in a modal loop, or for its next message.
+    // Neither wait paces itself by the tick, so it is released until the loop is busy again.
+    void ReleaseTick();
 
     static constexpr DWORD RestingWaitMs = 1000;
     static constexpr ULONGLONG ActivePeriodMs = 500;

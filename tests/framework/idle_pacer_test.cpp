@@ -1,18 +1,21 @@
-// The pacer through its states: a still pointer rests the loop; a stroke makes it busy once and
-// then it rests again; a move the hook missed (a program setting the pointer, a hook the system
-// dropped) is found at the rest's next look whatever else wakes the loop; a busy loop reads out a
-// moving pointer at most once a frame of the monitor under it; a modal loop does not keep the
-// 1 ms tick. Under Wine a move over the bare desktop, where no program takes the X event, reaches
-// no low-level hook, and a move over a window of this thread reaches it once the thread takes
-// its messages.
+// The pacer through its states: a still pointer rests the loop; a stroke makes it busy once, the
+// hook removed, and then it rests again, the hook back; a move the hook missed (a program setting
+// the pointer, a hook the system dropped) is found at the rest's next look whatever else wakes the
+// loop; a busy loop reads out a moving pointer at most once a frame of the monitor under it; a
+// modal loop (from the moment a menu opens, and a box that no window owns) and the loop's wait for
+// its next message do not keep the 1 ms tick, and a loop busy again takes it again. Under Wine a
+// move over the bare desktop, where no program takes the X event, reaches no low-level hook, and a
+// move over a window of this thread reaches it once the thread takes its messages.
 #include "framework/application.h"
 #include "framework/clock.h"
+#include "framework/diagnostic_box.h"
 #include "framework/dialog.h"
 #include "framework/idle_pacer.h"
 #include "framework/window.h"
 #include "tests/framework/framework_test_ids.h"
 #include "tests/e2e/quorvel_driver.h"
 #include "tests/framework/pacer_ledgers.h"
+#include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -116,18 +119,22 @@ TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAtItsLookAndTheLoopIsBusyAgain) {
 TEST(IdlePacer, AStrokeMakesTheLoopBusyOnceAndThenItRests) {
     MoveSurface surface;
     MoveSurface::MoveTo(0);
+    MouseHookLedger hooks;
     TickLedger ticks;
     TIdlePacer pacer;
-    MillisecondsOfRound(pacer); // the rest has begun: the hook is in place
+    MillisecondsOfRound(pacer);
+    ASSERT_TRUE(hooks.LatestInPlace()) << "the rest did not put the hook in place";
     for (int step = 1; step <= 30; ++step) {
         MoveSurface::MoveTo(step);
         MillisecondsOfRound(pacer);
     }
     EXPECT_TRUE(ticks.Held()) << "the stroke did not make the loop busy";
+    EXPECT_FALSE(hooks.LatestInPlace()) << "the hook stayed in place while the loop was busy";
     RoundsUntil(
         pacer, [] { return false; }, TIdlePacer::ActivePeriodMs + 1000);
     EXPECT_EQ(1, ticks.Begins()) << "a second busy spell followed the stroke";
     EXPECT_FALSE(ticks.Held()) << "the loop did not rest after the stroke";
+    EXPECT_TRUE(hooks.LatestInPlace()) << "the rest after the stroke did not put the hook back";
     EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
 }
 
@@ -209,26 +216,36 @@ double DisplayFramePeriodMs() {
     return 1000.0 / (known ? mode.dmDisplayFrequency : 60);
 }
 
+// A pass the pacer allowed: when the ask for it began, and when the pacer said yes.
+struct Pass {
+    double Asked;
+    double Allowed;
+};
+
 // The message loop's round, with the pointer moved a pixel before each, from `firstStep` on: the
-// times of the passes the pacer allows over `spanMs`.
-std::vector<double> PassesWhileMoving(TIdlePacer& pacer, int firstStep, double spanMs) {
-    std::vector<double> passes;
+// passes the pacer allows over `spanMs`.
+std::vector<Pass> PassesWhileMoving(TIdlePacer& pacer, int firstStep, double spanMs) {
+    std::vector<Pass> passes;
     const double end = NowMs() + spanMs;
     for (int step = firstStep; NowMs() < end; ++step) {
         MoveSurface::MoveTo(step);
         PumpMessages();
+        const double asked = NowMs();
         if (!pacer.ReadyForPass())
             continue;
-        passes.push_back(NowMs());
+        passes.push_back({asked, NowMs()});
         pacer.Wait();
     }
     return passes;
 }
 
-double ShortestGap(const std::vector<double>& passes) {
+// The shortest time from the start of one ask to the yes for the next. The pacer times each
+// readout within its ask, so the readouts lie at least this far apart, and load can only make it
+// longer.
+double ShortestGap(const std::vector<Pass>& passes) {
     double shortest = 1e9;
     for (size_t i = 1; i < passes.size(); ++i)
-        shortest = std::min(shortest, passes[i] - passes[i - 1]);
+        shortest = std::min(shortest, passes[i].Allowed - passes[i - 1].Asked);
     return shortest;
 }
 
@@ -261,12 +278,12 @@ double LatestRefusalAfterStopMs(TIdlePacer& pacer, int step) {
 TEST(IdlePacer, AMovingPointerGetsOnePassAFrameAndNoMore) {
     MoveSurface surface;
     TIdlePacer pacer;
-    const std::vector<double> passes = PassesWhileMoving(pacer, 0, 1000);
+    const std::vector<Pass> passes = PassesWhileMoving(pacer, 0, 1000);
     ASSERT_GE(passes.size(), 10u) << "the loop did not get busy";
     const double frame = DisplayFramePeriodMs();
     // From the first pass of the busy spell on.
-    const std::vector<double> busy(passes.begin() + 1, passes.end());
-    EXPECT_GE(ShortestGap(busy), frame - 0.5)
+    const std::vector<Pass> busy(passes.begin() + 1, passes.end());
+    EXPECT_GE(ShortestGap(busy), frame)
         << passes.size() << " passes in a second, a frame lasting " << frame << " ms";
     EXPECT_LT(LatestRefusalAfterStopMs(pacer, 0), frame);
 }
@@ -287,9 +304,9 @@ TEST_P(IdlePacerAcrossMonitors, ReadsOutByTheFramesOfTheMonitorUnderThePointer) 
     ASSERT_TRUE(monitors.Complete());
     TIdlePacer pacer;
     ASSERT_GE(PassesWhileMoving(pacer, 0, 300).size(), 5u) << "the loop did not get busy";
-    const std::vector<double> passes = PassesWhileMoving(pacer, 110, 500);
+    const std::vector<Pass> passes = PassesWhileMoving(pacer, 110, 500);
     const double frame = 1000.0 / crossing.ToHz;
-    EXPECT_GE(ShortestGap(passes), frame - 0.5);
+    EXPECT_GE(ShortestGap(passes), frame);
     EXPECT_LT(LatestRefusalAfterStopMs(pacer, 200), frame);
 }
 
@@ -320,45 +337,108 @@ TEST(PointerWatch, EachWatchHearsItsOwnHookAndOutlivesAnother) {
         << "the older watch went deaf when the newer one ended";
 }
 
-// A program whose loop, once busy, hands control to a modal loop: records whether the 1 ms tick
-// was released while that ran, and whether the loop took it again once busy after it.
-class ModalLoopApp : public TApplication {
+// The main window of the programs below. It notes whether the 1 ms tick was held when the first
+// menu it owns opened: after that menu's loop began, and before the loop first waits and tells
+// its owner that it is idle.
+class MenuOwnerWindow : public TWindow {
 public:
-    using Action = void (*)(HWND main);
-    ModalLoopApp(Action enter, Action leave)
-        : TApplication("Modal loops", ::GetModuleHandleA(nullptr), nullptr, "", SW_SHOWNOACTIVATE),
-          Enter(enter), Leave(leave) {}
+    explicit MenuOwnerWindow(const TickLedger& ticks)
+        : TWindow(nullptr, "Modal loops"), Ticks(ticks) {
+        Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        Attr.X = 200;
+        Attr.Y = 200;
+        Attr.W = 300;
+        Attr.H = 150;
+    }
 
-    bool TickReleasedInModalLoop = false;
+    bool MenuOpened = false;
+    bool TickHeldAsMenuOpened = false;
+
+protected:
+    bool Respond(TMessage& m) override {
+        using Table = TResponseTable<MenuOwnerWindow>;
+        static const Table table{
+            Table::Message(WM_INITMENUPOPUP, &MenuOwnerWindow::EvInitMenuPopup)};
+        return table.Dispatch(*this, m) || TWindow::Respond(m);
+    }
+
+private:
+    void EvInitMenuPopup(TMessage& m) {
+        if (!MenuOpened)
+            TickHeldAsMenuOpened = Ticks.Held();
+        MenuOpened = true;
+        m.Result = DefaultProcessing(m);
+    }
+
+    const TickLedger& Ticks;
+};
+
+// A program whose loop moves the pointer until the pacer is busy (the 1 ms tick held), then acts
+// once (WhenBusy), and ends once the tick is held again after that. It ends at a deadline too,
+// so that a pacer that never takes the tick again fails the test instead of hanging it.
+class BusyLoopApp : public TApplication {
+public:
+    BusyLoopApp()
+        : TApplication("Modal loops", ::GetModuleHandleA(nullptr), nullptr, "", SW_SHOWNOACTIVATE) {
+    }
+
     bool TickTakenAgain = false;
+    const MenuOwnerWindow& Window() const { return *OwnWindow; }
 
 protected:
     void InitMainWindow() override {
-        auto* window = new TWindow(nullptr, "Modal loops");
-        window->Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-        window->Attr.X = 200;
-        window->Attr.Y = 200;
-        window->Attr.W = 300;
-        window->Attr.H = 150;
-        SetMainWindow(window);
+        OwnWindow = new MenuOwnerWindow(Ticks);
+        SetMainWindow(OwnWindow);
     }
 
+    // Called once the loop is busy; returns what the idle hook returns.
+    virtual bool WhenBusy() = 0;
+
     bool IdleAction(unsigned) override {
-        const HWND main = GetMainWindow()->GetHandle();
+        if (NowMs() - Began > GiveUpMs)
+            return End();
         if (!Ticks.Held()) {
             MoveSurface::MoveTo(++Step);
             return true;
         }
-        if (Ran) {
+        if (Acted) {
             TickTakenAgain = true;
-            ::DestroyWindow(main);
-            return true;
+            return End();
         }
-        Ran = true;
+        Acted = true;
+        return WhenBusy();
+    }
+
+    TickLedger Ticks;
+
+private:
+    bool End() {
+        ::DestroyWindow(GetMainWindow()->GetHandle());
+        return true;
+    }
+
+    static constexpr double GiveUpMs = 30000;
+    const double Began = NowMs();
+    MenuOwnerWindow* OwnWindow = nullptr;
+    int Step = 0;
+    bool Acted = false;
+};
+
+// Once busy, hands control to a modal loop: records whether the 1 ms tick was released while
+// that ran.
+class ModalLoopApp : public BusyLoopApp {
+public:
+    using Action = void (*)(HWND main);
+    ModalLoopApp(Action enter, Action leave) : Enter(enter), Leave(leave) {}
+
+    bool TickReleasedInModalLoop = false;
+
+protected:
+    bool WhenBusy() override {
         Running = this;
         ProbeStart = NowMs();
         const UINT_PTR probe = ::SetTimer(nullptr, 0, 20, Probe);
-        Enter(main);
+        Enter(GetMainWindow()->GetHandle());
         ::KillTimer(nullptr, probe);
         return true;
     }
@@ -376,9 +456,6 @@ private:
     static ModalLoopApp* Running;
     Action Enter;
     Action Leave;
-    TickLedger Ticks;
-    int Step = 0;
-    bool Ran = false;
     double ProbeStart = 0;
 };
 
@@ -396,7 +473,8 @@ TEST_P(IdlePacerModalLoops, ReleaseTheTickUntilTheLoopIsBusyAgain) {
     ModalLoopApp app(GetParam().Enter, GetParam().Leave);
     app.Run();
     EXPECT_TRUE(app.TickReleasedInModalLoop);
-    EXPECT_TRUE(app.TickTakenAgain);
+    EXPECT_TRUE(app.TickTakenAgain) << "the loop, busy again after the modal loop, kept the "
+                                       "tick released";
 }
 
 constexpr const char* BoxCaption = "Quorvel modal loop test";
@@ -417,6 +495,95 @@ INSTANTIATE_TEST_SUITE_P(
             [](HWND) { ::PostMessageA(::FindWindowA(nullptr, "Plain"), WM_COMMAND, IDOK, 0); }},
         ModalLoop{"CaptionDrag", [](HWND main) { ::SendMessageA(main, WM_SYSCOMMAND, SC_MOVE, 0); },
                   [](HWND main) { ::PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 0); }}),
+    [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
+
+// What the diagnostic box looked like when it was closed.
+struct ClosedBox {
+    bool Seen = false;
+    HWND Owner = nullptr;
+    std::string Caption;
+};
+ClosedBox LastDiagnosticBox;
+
+void CloseDiagnosticBox(HWND) {
+    const HWND box = FindThreadDialog();
+    char caption[64] = {};
+    ::GetWindowTextA(box, caption, sizeof caption);
+    LastDiagnosticBox = {box != nullptr, ::GetWindow(box, GW_OWNER), caption};
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+// No window of ours owns the box, so none hears its loop.
+TEST(IdlePacerDiagnosticBox, ReleasesTheTickWithNoOwnerAndNoCaption) {
+    LastDiagnosticBox = {};
+    ModalLoopApp app([](HWND) { ShowDiagnosticBox("A diagnostic"); }, CloseDiagnosticBox);
+    app.Run();
+    EXPECT_TRUE(app.TickReleasedInModalLoop);
+    EXPECT_TRUE(app.TickTakenAgain) << "the loop, busy again after the box, kept the tick released";
+    ASSERT_TRUE(LastDiagnosticBox.Seen);
+    EXPECT_EQ(nullptr, LastDiagnosticBox.Owner);
+    EXPECT_EQ("", LastDiagnosticBox.Caption);
+}
+
+// Once busy, the idle hook asks for no more idle time, so the loop waits for its next message.
+// A stand-in for that wait notes whether the 1 ms tick was held, and returns at once.
+class NoMoreIdleTimeApp : public BusyLoopApp {
+public:
+    NoMoreIdleTimeApp() { Running = this; }
+    ~NoMoreIdleTimeApp() override { Running = nullptr; }
+
+    bool WaitedForMessage = false;
+    bool TickHeldAtWait = false;
+
+protected:
+    bool WhenBusy() override { return false; }
+
+private:
+    static BOOL WINAPI NoteWait() {
+        Running->WaitedForMessage = true;
+        Running->TickHeldAtWait = Running->Ticks.Held();
+        return TRUE;
+    }
+
+    static inline NoMoreIdleTimeApp* Running = nullptr;
+    ImportSlot<decltype(&::WaitMessage)> Wait{"WaitMessage", NoteWait};
+};
+
+TEST(IdlePacerIdleHook, TheWaitForTheNextMessageReleasesTheTickUntilTheLoopIsBusyAgain) {
+    NoMoreIdleTimeApp app;
+    app.Run();
+    ASSERT_TRUE(app.WaitedForMessage);
+    EXPECT_FALSE(app.TickHeldAtWait) << "the loop waited for its next message with the tick held";
+    EXPECT_TRUE(app.TickTakenAgain)
+        << "the loop, busy again after the wait, kept the tick released";
+}
+
+class IdlePacerMenuLoops : public ::testing::TestWithParam<ModalLoop> {};
+
+TEST_P(IdlePacerMenuLoops, ReleaseTheTickAsTheMenuOpensUntilTheLoopIsBusyAgain) {
+    ModalLoopApp app(GetParam().Enter, GetParam().Leave);
+    app.Run();
+    ASSERT_TRUE(app.Window().MenuOpened) << "no menu opened";
+    EXPECT_FALSE(app.Window().TickHeldAsMenuOpened) << "the tick was still held as the menu opened";
+    EXPECT_TRUE(app.TickReleasedInModalLoop);
+    EXPECT_TRUE(app.TickTakenAgain)
+        << "the loop, busy again after the menu, kept the tick released";
+}
+
+void TrackOneItemMenu(HWND main) {
+    const HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuA(menu, MF_STRING, 1, "Item");
+    ::TrackPopupMenu(menu, TPM_RETURNCMD, 250, 250, 0, main, nullptr);
+    ::DestroyMenu(menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, IdlePacerMenuLoops,
+    ::testing::Values(ModalLoop{"PopupMenu", TrackOneItemMenu, [](HWND) { ::EndMenu(); }},
+                      ModalLoop{
+                          "WindowMenu",
+                          [](HWND main) { ::SendMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, ' '); },
+                          [](HWND) { ::EndMenu(); }}),
     [](const ::testing::TestParamInfo<ModalLoop>& info) { return std::string(info.param.Name); });
 
 } // namespace

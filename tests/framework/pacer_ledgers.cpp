@@ -21,15 +21,24 @@ MMRESULT WINAPI CountTimeEndPeriod(UINT period) {
 
 std::atomic<int> HooksInstalled{0};
 std::atomic<HHOOK> LatestHook{nullptr};
+std::atomic<bool> LatestHookRemoved{false};
 decltype(&::SetWindowsHookExA) RealSetWindowsHookExA;
+decltype(&::UnhookWindowsHookEx) RealUnhookWindowsHookEx;
 
 HHOOK WINAPI RecordSetWindowsHookExA(int id, HOOKPROC procedure, HINSTANCE module, DWORD thread) {
     const HHOOK hook = RealSetWindowsHookExA(id, procedure, module, thread);
     if (id == WH_MOUSE_LL && hook) {
+        LatestHookRemoved = false;
         LatestHook = hook;
         ++HooksInstalled;
     }
     return hook;
+}
+
+BOOL WINAPI RecordUnhookWindowsHookEx(HHOOK hook) {
+    if (hook == LatestHook)
+        LatestHookRemoved = true;
+    return RealUnhookWindowsHookEx(hook);
 }
 
 HANDLE RestBeganEvent = nullptr;
@@ -96,10 +105,14 @@ bool TickLedger::Held() const {
     return TickBegins > TickEnds;
 }
 
-MouseHookLedger::MouseHookLedger() : Install("SetWindowsHookExA", RecordSetWindowsHookExA) {
+MouseHookLedger::MouseHookLedger()
+    : Install("SetWindowsHookExA", RecordSetWindowsHookExA),
+      Remove("UnhookWindowsHookEx", RecordUnhookWindowsHookEx) {
     HooksInstalled = 0;
     LatestHook = nullptr;
+    LatestHookRemoved = false;
     RealSetWindowsHookExA = Install.Real;
+    RealUnhookWindowsHookEx = Remove.Real;
 }
 
 MouseHookLedger::~MouseHookLedger() = default;
@@ -110,6 +123,10 @@ int MouseHookLedger::Installed() const {
 
 HHOOK MouseHookLedger::Latest() const {
     return LatestHook;
+}
+
+bool MouseHookLedger::LatestInPlace() const {
+    return LatestHook && !LatestHookRemoved;
 }
 
 RestLedger::RestLedger() : Wait("MsgWaitForMultipleObjectsEx", NoteRest) {

@@ -27,7 +27,8 @@ private:
     ImportSlot<decltype(&::timeEndPeriod)> End;
 };
 
-// The low-level mouse hooks installed, so that a test can drop the latest one as Windows would.
+// The low-level mouse hooks installed and removed, so that a test can see whether the latest one
+// is in place, and drop it as Windows would.
 class MouseHookLedger {
 public:
     MouseHookLedger();
@@ -37,9 +38,12 @@ public:
 
     int Installed() const;
     HHOOK Latest() const;
+    // Whether the latest hook was installed and not removed since.
+    bool LatestInPlace() const;
 
 private:
     ImportSlot<decltype(&::SetWindowsHookExA)> Install;
+    ImportSlot<decltype(&::UnhookWindowsHookEx)> Remove;
 };
 
 // Set when the pacer starts a rest's wait, the only wait of its that also waits for the hook.

@@ -10,6 +10,34 @@
 #include <functional>
 #include <utility>
 
+namespace thread_window_search {
+
+struct Search {
+    const char* ClassName;
+    HWND Found;
+};
+
+inline BOOL CALLBACK KeepIfOfClass(HWND window, LPARAM searchPointer) {
+    auto* search = reinterpret_cast<Search*>(searchPointer);
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, search->ClassName) != 0)
+        return TRUE;
+    search->Found = window;
+    return FALSE;
+}
+
+} // namespace thread_window_search
+
+// The first top-level window of `className` ("#32770" for message boxes and system dialogs) that
+// this thread owns, or null.
+inline HWND FindThreadDialog(const char* className = "#32770") {
+    thread_window_search::Search search{className, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), thread_window_search::KeepIfOfClass,
+                        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
 // Looks for a window of a class ("#32770" for message boxes and system dialogs) that this thread
 // owns, acts once at the first one, and presses OK on every one.
 class FirstBoxAction {
@@ -31,33 +59,10 @@ public:
     bool Ran() const { return DidRun; }
 
 private:
-    // The first top-level window of the class that this thread owns, or null.
-    HWND FindThreadBox() const {
-        Search search{ClassName, nullptr};
-        ::EnumThreadWindows(::GetCurrentThreadId(), KeepIfOfClass,
-                            reinterpret_cast<LPARAM>(&search));
-        return search.Found;
-    }
-
-    struct Search {
-        const char* ClassName;
-        HWND Found;
-    };
-
-    static BOOL CALLBACK KeepIfOfClass(HWND window, LPARAM searchPointer) {
-        auto* search = reinterpret_cast<Search*>(searchPointer);
-        char name[64] = {};
-        ::GetClassNameA(window, name, sizeof name);
-        if (std::strcmp(name, search->ClassName) != 0)
-            return TRUE;
-        search->Found = window;
-        return FALSE;
-    }
-
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (Current == nullptr)
             return;
-        const HWND box = Current->FindThreadBox();
+        const HWND box = FindThreadDialog(Current->ClassName);
         if (box == nullptr)
             return;
         if (!Current->DidRun) {
