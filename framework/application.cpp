@@ -12,10 +12,16 @@ TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE, cons
     TheApplication = this;
 }
 
+// Taken out of the chain of applications wherever it stands in it, so that none is left pointing
+// at it.
 TApplication::~TApplication() {
     delete MainWindow;
-    if (TheApplication == this)
-        TheApplication = Replaced;
+    for (TApplication** link = &TheApplication; *link; link = &(*link)->Replaced) {
+        if (*link == this) {
+            *link = Replaced;
+            break;
+        }
+    }
 }
 
 TApplication* TApplication::Current() {

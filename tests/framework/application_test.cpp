@@ -1,8 +1,10 @@
 // The application of the process: one made while another exists (a test's, in a process that has
-// one) takes its place until it goes.
+// one) takes its place until it goes, in whatever order they go.
 #include "framework/application.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +26,17 @@ TEST(Application, OneMadeWhileAnotherExistsTakesItsPlaceUntilItGoes) {
             EXPECT_EQ(&inner, TApplication::Current());
         }
         EXPECT_EQ(&outer, TApplication::Current());
+    }
+    EXPECT_EQ(before, TApplication::Current());
+}
+
+TEST(Application, OneThatGoesBeforeTheOneThatReplacedItIsNeverCurrentAgain) {
+    TApplication* const before = TApplication::Current();
+    {
+        auto outer = std::make_unique<IdleApplication>();
+        IdleApplication inner;
+        outer.reset();
+        EXPECT_EQ(&inner, TApplication::Current());
     }
     EXPECT_EQ(before, TApplication::Current());
 }
