@@ -8,6 +8,7 @@
 #include "app/quorvel_app.h"
 #include "framework/frame_window.h"
 #include "res/resource_ids.h"
+#include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
 #include "tests/e2e/repaint_check.h"
 #include "tests/hypertext/gdi_ledger.h"
@@ -124,25 +125,6 @@ void ExpectFrameAnswered(HWND frame, HWND detector, UINT dpi, LRESULT answered, 
     EXPECT_EQ(OuterSize(detector).cy, client.bottom) << "at " << dpi << " dpi";
 }
 
-// The detector in its frame as the program makes it: topmost, so that no window of the test covers
-// it on the screen.
-struct FramedDetector {
-    FramedDetector() {
-        AppInstance = ::GetModuleHandleA(nullptr);
-        Frame.Attr.ExStyle |= WS_EX_TOPMOST;
-    }
-
-    bool Show() {
-        if (!Frame.Create())
-            return false;
-        ::ShowWindow(Frame.GetHandle(), SW_SHOWNOACTIVATE);
-        return true;
-    }
-
-    TQuorvelDlg* Detector = new TQuorvelDlg(nullptr);
-    TFrameWindow Frame{nullptr, "Quorvel", Detector, true};
-};
-
 TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
     {
         HDC screen = ::GetDC(nullptr);
@@ -150,7 +132,7 @@ TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
         ::ReleaseDC(nullptr, screen);
     }
     FramedDetector framed;
-    ASSERT_TRUE(framed.Show());
+    ASSERT_TRUE(framed.Create(true));
     TQuorvelDlg* detector = framed.Detector;
     TFrameWindow& frame = framed.Frame;
     HWND dialog = detector->GetHandle();
@@ -197,7 +179,7 @@ TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
 // does not erase its inside: after a change, the screen must still show what the detector draws.
 TEST(DetectorDpi, ScreenShowsWhatTheDetectorDrawsAfterEachChange) {
     FramedDetector framed;
-    ASSERT_TRUE(framed.Show());
+    ASSERT_TRUE(framed.Create(true));
     HWND frame = framed.Frame.GetHandle();
     framed.Detector->SendMessage(WM_NCMOUSEMOVE);
     const RepaintCheck start = RepaintWhole(frame);
@@ -217,7 +199,7 @@ TEST(DetectorDpi, ScreenShowsWhatTheDetectorDrawsAfterEachChange) {
 // detector holds one font of the ledger's, and none once it is closed.
 TEST(DetectorDpi, KeepsItsGdiObjectsLevelOverChanges) {
     FramedDetector framed;
-    ASSERT_TRUE(framed.Show());
+    ASSERT_TRUE(framed.Create(true));
     HWND frame = framed.Frame.GetHandle();
     std::size_t outstanding;
     {

@@ -2,10 +2,8 @@
 // key releases until the close hook removes it; afterwards no hook of the detector is left to
 // consume a release. A second hook left behind by a second set-up would go on flipping Live.
 // F6 through the hook puts the hex code on the clipboard.
-#include "app/detector_dlg.h"
-#include "app/quorvel_app.h"
-#include "framework/frame_window.h"
 #include "res/resource_ids.h"
+#include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
 #include "tests/e2e/quorvel_driver.h"
 #include "tests/support/import_slots.h"
@@ -19,10 +17,9 @@
 namespace {
 
 TEST(DetectorKeyboardHook, OneHookActsUntilTheCloseHookAndNoneIsLeftAfterIt) {
-    AppInstance = ::GetModuleHandleA(nullptr);
-    auto* detector = new TQuorvelDlg(nullptr);
-    TFrameWindow frame(nullptr, "Quorvel", detector, true);
-    ASSERT_TRUE(frame.Create());
+    FramedDetector framed;
+    ASSERT_TRUE(framed.Create());
+    TQuorvelDlg* detector = framed.Detector;
     ASSERT_TRUE(detector->Live);
     KeyRecorder keys;
 
@@ -68,10 +65,9 @@ HANDLE WINAPI RecordingSetClipboardData(UINT format, HANDLE block) {
 }
 
 TEST(DetectorKeyboardHook, F6PutsTheSixCharactersOfTheHexCodeAndANulOnTheClipboard) {
-    AppInstance = ::GetModuleHandleA(nullptr);
-    auto* detector = new TQuorvelDlg(nullptr);
-    TFrameWindow frame(nullptr, "Quorvel", detector, true);
-    ASSERT_TRUE(frame.Create());
+    FramedDetector framed;
+    ASSERT_TRUE(framed.Create());
+    TQuorvelDlg* detector = framed.Detector;
     detector->Live = false; // frozen, so that no readout replaces the code below
     ASSERT_TRUE(::SetDlgItemTextA(detector->GetHandle(), IDC_HEX, "1A2B3C"));
     SetClipboardText("before");
@@ -91,7 +87,6 @@ TEST(DetectorKeyboardHook, F6PutsTheSixCharactersOfTheHexCodeAndANulOnTheClipboa
     EXPECT_EQ(std::string("1A2B3C\0", 7), TextBlockHandedOver.substr(0, 7));
     EXPECT_EQ("1A2B3C", ClipboardText());
     EXPECT_EQ(0, keys.Releases) << "the hook let the release of F6 through";
-    detector->CloseWindow(IDOK);
 }
 
 } // namespace

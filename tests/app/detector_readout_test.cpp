@@ -3,15 +3,12 @@
 // as on a locked workstation, whose GetCursorPos leaves in its point what is not the pointer's
 // place. The detector keeps the last place it read across its instances, and reads nothing while
 // the pointer stays there, so each readout first passes through a place no test uses.
-#include "app/detector_dlg.h"
-#include "app/quorvel_app.h"
-#include "framework/frame_window.h"
 #include "res/resource_ids.h"
+#include "tests/app/framed_detector.h"
 #include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -50,19 +47,10 @@ std::string FieldText(const TQuorvelDlg& detector, int id) {
 
 class DetectorReadout : public testing::Test {
 protected:
-    void SetUp() override {
-        AppInstance = ::GetModuleHandleA(nullptr);
-        Detector = new TQuorvelDlg(nullptr);
-        Frame = std::make_unique<TFrameWindow>(nullptr, "Quorvel", Detector, true);
-        ASSERT_TRUE(Frame->Create());
-    }
-    void TearDown() override {
-        if (Detector->GetHandle())
-            Detector->CloseWindow(IDOK); // its keyboard hook goes with it
-    }
+    void SetUp() override { ASSERT_TRUE(Framed.Create()); }
 
-    TQuorvelDlg* Detector = nullptr;
-    std::unique_ptr<TFrameWindow> Frame;
+    FramedDetector Framed;
+    TQuorvelDlg* const Detector = Framed.Detector;
 };
 
 TEST_F(DetectorReadout, APointerThatCannotBeReadLeavesTheReadoutAsItIs) {

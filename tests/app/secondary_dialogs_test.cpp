@@ -2,11 +2,9 @@
 // each control object is bound to its template control, the browser's edits take typing within
 // their limits, and each dialog ends by its buttons, Escape and its close box.
 #include "app/color_browser_dlg.h"
-#include "app/detector_dlg.h"
 #include "app/options_dlg.h"
-#include "app/quorvel_app.h"
-#include "framework/frame_window.h"
 #include "res/resource_ids.h"
+#include "tests/app/framed_detector.h"
 #include "tests/e2e/quorvel_driver.h"
 #include "tests/support/thread_dialog.h"
 
@@ -19,18 +17,13 @@
 
 namespace {
 
-// The detector in its frame, as the program builds them; its close hook removes its keyboard hook.
 class SecondaryDialogs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AppInstance = ::GetModuleHandleA(nullptr);
-        ASSERT_TRUE(Frame.Create());
-        ::ShowWindow(Frame.GetHandle(), SW_SHOWNOACTIVATE);
-    }
-    void TearDown() override { Detector->CloseWindow(IDOK); }
+    void SetUp() override { ASSERT_TRUE(Framed.Create(true)); }
 
-    TQuorvelDlg* Detector = new TQuorvelDlg(nullptr);
-    TFrameWindow Frame{nullptr, "Quorvel", Detector, true};
+    FramedDetector Framed;
+    TQuorvelDlg* const Detector = Framed.Detector;
+    TFrameWindow& Frame = Framed.Frame;
 };
 
 std::string Text(HWND control) {

@@ -19,8 +19,9 @@ RECT ClientOnScreen(HWND window) {
     return area;
 }
 
-// Where the caret of the window's thread is, in the client area's coordinates of `window`, when
-// it lies in `window` or one of its children.
+// Notes where the caret of the window's thread is, in the client area's coordinates of `window`,
+// when it lies in `window` or one of its children and was not noted before (it is looked at every
+// 100 ms while the screen settles).
 void NoteCaret(HWND window, std::vector<RECT>& carets) {
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
@@ -29,7 +30,10 @@ void NoteCaret(HWND window, std::vector<RECT>& carets) {
         return;
     RECT caret = thread.rcCaret;
     ::MapWindowPoints(thread.hwndCaret, window, reinterpret_cast<POINT*>(&caret), 2);
-    carets.push_back(caret);
+    const bool noted = std::any_of(carets.begin(), carets.end(),
+                                   [&caret](const RECT& r) { return ::EqualRect(&r, &caret); });
+    if (!noted)
+        carets.push_back(caret);
 }
 
 bool InAny(const std::vector<RECT>& rects, POINT at) {
