@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -26,14 +27,29 @@ bool PointerAtOrigin() {
 }
 
 // Wine passes over a move to where it believes the pointer is, and until it hears from the
-// display it believes (0, 0), so the pointer goes somewhere else first.
+// display it believes (0, 0), so the pointer goes somewhere else first. For 100 ms after a move
+// Wine answers from its own note of the pointer, so a move the display refused (another program
+// holding the pointer just then) shows only later: the move is made again until the pointer is
+// still there after that.
 bool PutPointerAtOrigin() {
-    return ::SetCursorPos(1, 1) && ::SetCursorPos(0, 0) && WaitUntil(PointerAtOrigin);
+    int moves = 0;
+    const bool there = WaitUntil(
+        [&moves] {
+            ++moves;
+            ::SetCursorPos(1, 1);
+            ::SetCursorPos(0, 0);
+            PumpFor(250);
+            return PointerAtOrigin();
+        },
+        15000);
+    if (moves > 1)
+        std::fprintf(stderr, "the pointer reached the origin on move %d\n", moves);
+    return there;
 }
 
 // Under Wine the pixel there may belong to no window; whatever it reads, the hex field is filled.
 TEST(FirstReadoutTest, ShowsThePointerAtTheOriginWithoutAMove) {
-    ASSERT_TRUE(PutPointerAtOrigin());
+    ASSERT_TRUE(PutPointerAtOrigin()) << "the display kept the pointer elsewhere";
     QuorvelProcess program(QuorvelExe());
     ASSERT_TRUE(program.Started());
 
