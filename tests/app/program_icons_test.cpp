@@ -6,6 +6,7 @@
 #include "app/detector_dlg.h"
 #include "app/quorvel_app.h"
 #include "res/resource_ids.h"
+#include "tests/e2e/quorvel_driver.h"
 #include "tests/support/resource_module.h"
 #include "tests/support/thread_dialog.h"
 
@@ -61,12 +62,6 @@ HICON ShownIcon(HWND dialog, int id) {
     return reinterpret_cast<HICON>(::SendDlgItemMessageA(dialog, id, STM_GETICON, 0, 0));
 }
 
-std::string Text(HWND window) {
-    char text[256] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // The frame takes icon 100 of the program's module; a dialog class takes that of the dialog's.
 TEST_F(ProgramIcons, TheFrameAndTheBrowserDialogsClassShowIcon100) {
     ASSERT_NE(Icon100(Module.Handle), Icon100(Program.GetInstance()));
@@ -100,7 +95,7 @@ TEST_F(ProgramIcons, TheAboutCommandShowsItsIconFrameCountTitleAndFlags) {
             ::SendDlgItemMessageA(about, IDC_ABOUT_RIGHT_ICON, WM_TIMER, 5435, 0);
             shown.LeftTicked = ShownIcon(about, IDC_ABOUT_LEFT_ICON);
             shown.RightTicked = ShownIcon(about, IDC_ABOUT_RIGHT_ICON);
-            shown.Title = Text(::GetDlgItem(about, IDC_ABOUT_TITLE));
+            shown.Title = WindowText(::GetDlgItem(about, IDC_ABOUT_TITLE));
             shown.HelpVisible = ::IsWindowVisible(::GetDlgItem(about, IDHELP)) != FALSE;
             ::GetWindowRect(about, &shown.Place);
         },

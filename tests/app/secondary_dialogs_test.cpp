@@ -26,12 +26,6 @@ protected:
     TFrameWindow& Frame = Framed.Frame;
 };
 
-std::string Text(HWND control) {
-    char text[64] = {};
-    ::GetWindowTextA(control, text, sizeof text);
-    return text;
-}
-
 // Types `keys` one character at a time into `edit`, emptied first.
 void TypeInto(HWND edit, const std::string& keys) {
     ::SetWindowTextA(edit, "");
@@ -81,9 +75,9 @@ TEST_F(SecondaryDialogs, TheColorBrowsersControlsAreBoundAndItsEditsTakeTypingWi
             const HWND edit = ::GetDlgItem(dialog, e.Id);
             EXPECT_EQ(e.Typed, ::SendMessageA(edit, EM_GETLIMITTEXT, 0, 0)) << "edit " << e.Id;
             TypeInto(edit, keys);
-            EXPECT_EQ(keys.substr(0, e.Typed), Text(edit)) << "typed into edit " << e.Id;
+            EXPECT_EQ(keys.substr(0, e.Typed), WindowText(edit)) << "typed into edit " << e.Id;
             ::SetWindowTextA(edit, keys.c_str());
-            EXPECT_EQ(keys, Text(edit)) << "set in edit " << e.Id;
+            EXPECT_EQ(keys, WindowText(edit)) << "set in edit " << e.Id;
         }
         ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     });
@@ -126,7 +120,7 @@ TEST_F(SecondaryDialogs, EachEndsByItsButtonsEscapeAndItsCloseBox) {
             auto dialog = d.Make(Detector);
             std::string caption;
             const int result = RunModal(*dialog, [&](HWND window) {
-                caption = Text(window);
+                caption = WindowText(window);
                 e.End(window);
             });
             EXPECT_EQ(d.Dialog, caption);
@@ -151,7 +145,7 @@ TEST_F(SecondaryDialogs, TheDetectorsCommandsRunThemModally) {
         HWND owner = nullptr;
         const FirstBoxAction look(
             [&](HWND dialog) {
-                caption = Text(dialog);
+                caption = WindowText(dialog);
                 owner = ::GetWindow(dialog, GW_OWNER);
             },
             c.ClassName);

@@ -17,9 +17,7 @@ protected:
 };
 
 TEST_F(DetectorTest, FrameIsFixedSizeTopmostAndFitsTheDetector) {
-    char caption[64] = {};
-    ::GetWindowTextA(Program.GetFrame(), caption, sizeof caption);
-    EXPECT_STREQ("Quorvel", caption);
+    EXPECT_EQ("Quorvel", WindowText(Program.GetFrame()));
     LONG_PTR style = ::GetWindowLongPtrA(Program.GetFrame(), GWL_STYLE);
     LONG_PTR exStyle = ::GetWindowLongPtrA(Program.GetFrame(), GWL_EXSTYLE);
     EXPECT_TRUE(style & WS_CAPTION);

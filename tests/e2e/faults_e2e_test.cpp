@@ -85,12 +85,6 @@ private:
     std::string Previous;
 };
 
-std::string TextOf(HWND window) {
-    char text[256] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 BOOL CALLBACK CountVisible(HWND window, LPARAM count) {
     if (::IsWindowVisible(window))
         ++*reinterpret_cast<int*>(count);
@@ -144,7 +138,7 @@ TEST(FaultsTest, MailLinkWithoutAMailProgramSaysSoAndTheProgramGoesOn) {
 
     HWND box = WaitForMessageBox(program.GetProcessId());
     ASSERT_TRUE(box);
-    EXPECT_EQ("Could not get on to the internet.", TextOf(::GetDlgItem(box, 0xFFFF)));
+    EXPECT_EQ("Could not get on to the internet.", WindowText(::GetDlgItem(box, 0xFFFF)));
     EXPECT_EQ(about, ::GetWindow(box, GW_OWNER));
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntilGone(box));

@@ -157,9 +157,7 @@ BOOL CALLBACK CheckWindow(HWND window, LPARAM search) {
     auto* s = reinterpret_cast<WindowSearch*>(search);
     DWORD pid = 0;
     ::GetWindowThreadProcessId(window, &pid);
-    char caption[256] = {};
-    ::GetWindowTextA(window, caption, sizeof caption);
-    if (!::IsWindowVisible(window) || !s->Matches(window, pid, caption))
+    if (!::IsWindowVisible(window) || !s->Matches(window, pid, WindowText(window)))
         return TRUE;
     s->Found = window;
     return FALSE;
@@ -371,6 +369,13 @@ std::string HexOf(COLORREF color) {
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", GetRValue(color), GetGValue(color),
                   GetBValue(color));
     return hex;
+}
+
+// GetWindowTextLength would send another program's window a message, and wait on it if busy.
+std::string WindowText(HWND window) {
+    char text[256] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
 }
 
 std::string ClipboardText() {

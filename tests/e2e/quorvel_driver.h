@@ -123,6 +123,10 @@ bool ParkPointer(const QuorvelProcess& program);
 
 std::string HexOf(COLORREF color);
 
+// The text of `window` as GetWindowText reads it: a caption, or the text of a control of this
+// program or a static of another's, up to 255 characters.
+std::string WindowText(HWND window);
+
 // The clipboard's CF_TEXT, or "<none>" when it holds no text.
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);

@@ -507,9 +507,7 @@ ClosedBox LastDiagnosticBox;
 
 void CloseDiagnosticBox(HWND) {
     const HWND box = FindThreadDialog();
-    char caption[64] = {};
-    ::GetWindowTextA(box, caption, sizeof caption);
-    LastDiagnosticBox = {box != nullptr, ::GetWindow(box, GW_OWNER), caption};
+    LastDiagnosticBox = {box != nullptr, ::GetWindow(box, GW_OWNER), WindowText(box)};
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
