@@ -28,10 +28,11 @@ endfunction()
 
 # A GoogleTest program registered with CTest as one test; under the Windows toolchain CTest runs
 # it through the Wine wrapper. It may take two minutes, several times what the slowest unit-test
-# program needs on a loaded machine, before CTest stops it as hung; PROPERTIES may give it more. Its C++ sources are compiled once, into the object library
-# NAME_objects, so that the 32-bit unit-test program (cmake/WindowsUnitTests.cmake) links the same
-# objects. Every Windows test program joins that one unless it is marked OWN_PROCESS: it starts
-# other programs, or runs for long.
+# program needs on a loaded machine, before CTest stops it as hung; PROPERTIES may give it more.
+# Its C++ sources are compiled once, into the object library NAME_objects, so that the 32-bit
+# unit-test program (cmake/WindowsUnitTests.cmake) links the same objects. Every Windows test
+# program joins that one unless it is marked OWN_PROCESS: it starts other programs, or runs for
+# long.
 function(quorvel_gtest name)
     cmake_parse_arguments(ARG "OWN_PROCESS" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     set(resource_scripts ${ARG_SOURCES})
