@@ -61,15 +61,6 @@ std::vector<BYTE> CopyResource(HINSTANCE module, UINT resourceId) {
     return std::vector<BYTE>(data, data + ::SizeofResource(module, resource));
 }
 
-// The header, masks and colour table, copied where a BITMAPINFO may lie: in a file they follow
-// the 14-byte file header, misaligned for one. A gap before the pixels, which GDI never reads,
-// stays behind, so a file with a large one is not held twice.
-std::vector<DWORD> AlignedInfo(const BYTE* bytes, const TDibLayout& layout) {
-    std::vector<DWORD> info((layout.InfoSize + sizeof(DWORD) - 1) / sizeof(DWORD));
-    std::memcpy(info.data(), bytes + layout.InfoOffset, layout.InfoSize);
-    return info;
-}
-
 HBITMAP CreateScreenBitmap(const BYTE* bytes, const TDibLayout& layout) {
     const std::vector<DWORD> storage = AlignedInfo(bytes, layout);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(storage.data());

@@ -128,6 +128,12 @@ TDibLayout CheckBitmapFile(const BYTE* data, std::size_t size) {
     return CheckFrom(data, size, FileHeaderSize, file.bfOffBits - FileHeaderSize);
 }
 
+std::vector<DWORD> AlignedInfo(const BYTE* data, const TDibLayout& layout) {
+    std::vector<DWORD> info((layout.InfoSize + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(info.data(), data + layout.InfoOffset, layout.InfoSize);
+    return info;
+}
+
 bool IsReadableBitmapFileSize(std::uint64_t fileSize, std::uint64_t bufferLimit) {
     return fileSize <= std::numeric_limits<std::uint32_t>::max() && fileSize <= bufferLimit;
 }

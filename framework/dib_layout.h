@@ -2,14 +2,15 @@
 // it: the header, the colour masks and colour table after it, and the pixels must all lie inside
 // the buffer, or TXGdi is raised. A packed DIB (what a bitmap resource holds) is the header, the
 // masks and table, then the pixels; a .bmp file puts a 14-byte file header in front and says in
-// it where the pixels start.
+// it where the pixels start. Portable: the fuzzer runs it natively.
 #ifndef QUORVEL_FRAMEWORK_DIB_LAYOUT_H
 #define QUORVEL_FRAMEWORK_DIB_LAYOUT_H
 
-#include <windows.h>
+#include "framework/dib_format.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct TDibLayout {
     std::size_t InfoOffset; // the BITMAPINFO: header, masks, colour table
@@ -19,6 +20,11 @@ struct TDibLayout {
 
 TDibLayout CheckPackedDib(const BYTE* data, std::size_t size);
 TDibLayout CheckBitmapFile(const BYTE* data, std::size_t size);
+
+// The header, masks and colour table, copied where a BITMAPINFO may lie: in a file they follow
+// the 14-byte file header, misaligned for one. A gap before the pixels, which GDI never reads,
+// stays behind, so a file with a large one is not held twice.
+std::vector<DWORD> AlignedInfo(const BYTE* data, const TDibLayout& layout);
 
 // Whether a file of `fileSize` bytes may be read whole as a bitmap into a buffer that holds at
 // most `bufferLimit` bytes. A bitmap file states its sizes in 32 bits, so one of 4 GiB or more is
