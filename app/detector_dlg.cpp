@@ -61,8 +61,9 @@ void TQuorvelDlg::EvNcMouseMove(TMessage&) {
 }
 
 // Polled on every idle pass, so it returns at once unless the pointer moved: a still pointer
-// over a changing pixel keeps the old readout, and so does a pointer that cannot be read. Of the
-// fields, only those whose value changed are written, in the usual order (see shown_value.h).
+// over a changing pixel keeps the old readout. A pointer or a pixel that cannot be read leaves
+// the readout as it is, and its place is not kept, so the next pass tries again. Of the fields,
+// only those whose value changed are written, in the usual order (see shown_value.h).
 void TQuorvelDlg::UpdateColorInfo() {
     static POINT LastCursorPos = {-1, -1};
     POINT pos;
@@ -70,9 +71,11 @@ void TQuorvelDlg::UpdateColorInfo() {
         return;
     if (pos.x == LastCursorPos.x && pos.y == LastCursorPos.y)
         return;
-    LastCursorPos = pos;
     TDesktopDC screen;
     COLORREF color = screen.GetPixel(pos.x, pos.y);
+    if (color == CLR_INVALID) // outside every monitor, or another desktop has the input
+        return;
+    LastCursorPos = pos;
     if (ShownX.Changes(pos.x))
         ::SetDlgItemInt(GetHandle(), IDC_X, static_cast<UINT>(pos.x), TRUE);
     if (ShownY.Changes(pos.y))

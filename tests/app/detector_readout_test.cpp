@@ -1,10 +1,13 @@
-// The detector's readout of the pointer's place. The pointer is read through a stand-in for
-// GetCursorPos, so that a test can put it where the test display has no screen, or have it fail
-// as on a locked workstation, whose GetCursorPos leaves in its point what is not the pointer's
-// place. The detector keeps the last place it read across its instances, and reads nothing while
-// the pointer stays there, so each readout first passes through a place no test uses.
+// The detector's readout of the pointer's place and the pixel there. Both are read through
+// stand-ins for GetCursorPos and GetPixel, so that a test can put the pointer where the test
+// display has no screen, or have either read fail as on a locked workstation: its GetCursorPos
+// leaves in its point what is not the pointer's place, and its GetPixel answers CLR_INVALID. The
+// detector keeps the last place it read across its instances, and reads nothing while the pointer
+// stays there, so each readout first passes through a place no test uses.
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
+#include "tests/app/key_recorder.h"
+#include "tests/e2e/quorvel_driver.h"
 #include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +19,15 @@ namespace {
 constexpr POINT NoTestsPlace = {-3517, 2861};
 
 POINT StandInPlace;
+COLORREF StandInColor;
 
 BOOL WINAPI CursorAtTheStandInPlace(POINT* at) {
     *at = StandInPlace;
     return TRUE;
+}
+
+COLORREF WINAPI StandInPixel(HDC, int, int) {
+    return StandInColor;
 }
 
 // Fails as on a locked workstation, leaving a made-up place behind.
@@ -29,14 +37,17 @@ BOOL WINAPI CursorOfALockedWorkstation(POINT* at) {
     return FALSE;
 }
 
-// Has `detector` read the pointer at `at`, a move from wherever an earlier readout left it.
-void ReadOutAt(TQuorvelDlg& detector, POINT at) {
-    ImportSlot<decltype(&::GetCursorPos)> pointer("GetCursorPos", CursorAtTheStandInPlace);
-    ASSERT_TRUE(pointer.Found());
-    for (POINT place : {NoTestsPlace, at}) {
-        StandInPlace = place;
-        detector.UpdateColorInfo();
-    }
+// One look of `detector` at the pointer, at `at` over a pixel of `color`.
+void LookAt(TQuorvelDlg& detector, POINT at, COLORREF color) {
+    StandInPlace = at;
+    StandInColor = color;
+    detector.UpdateColorInfo();
+}
+
+// Has `detector` read `color` at `at`, a move from wherever an earlier readout left it.
+void ReadOutAt(TQuorvelDlg& detector, POINT at, COLORREF color = RGB(0x12, 0x34, 0x56)) {
+    LookAt(detector, NoTestsPlace, RGB(0, 0, 0));
+    LookAt(detector, at, color);
 }
 
 std::string FieldText(const TQuorvelDlg& detector, int id) {
@@ -47,8 +58,21 @@ std::string FieldText(const TQuorvelDlg& detector, int id) {
 
 class DetectorReadout : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Framed.Create()); }
+    void SetUp() override {
+        ASSERT_TRUE(Pointer.Found() && Pixel.Found());
+        ASSERT_TRUE(Framed.Create());
+    }
 
+    // Every field of the readout, and the swatch's colour, in one line.
+    std::string Readout() const {
+        std::string shown;
+        for (int id : {IDC_X, IDC_Y, IDC_RED, IDC_GREEN, IDC_BLUE, IDC_HEX, IDC_NAME})
+            shown += FieldText(*Detector, id) + " ";
+        return shown + "swatch " + HexOf(Detector->Sample->GetBkgndColor());
+    }
+
+    ImportSlot<decltype(&::GetCursorPos)> Pointer{"GetCursorPos", CursorAtTheStandInPlace};
+    ImportSlot<decltype(&::GetPixel)> Pixel{"GetPixel", StandInPixel};
     FramedDetector Framed;
     TQuorvelDlg* const Detector = Framed.Detector;
 };
@@ -62,6 +86,25 @@ TEST_F(DetectorReadout, APointerThatCannotBeReadLeavesTheReadoutAsItIs) {
     Detector->UpdateColorInfo();
     EXPECT_EQ("1100", FieldText(*Detector, IDC_X));
     EXPECT_EQ("950", FieldText(*Detector, IDC_Y));
+}
+
+// A pixel off every monitor, or behind the secure desktop: nothing changes and F6 copies the
+// colour last read; the place is not kept, so once the pixel reads again there it is shown.
+TEST_F(DetectorReadout, APixelThatCannotBeReadLeavesTheReadoutAsItIsUntilItCanBe) {
+    ReadOutAt(*Detector, {1100, 950}, RGB(0x12, 0x34, 0x56));
+    const std::string read = Readout();
+    ASSERT_EQ("1100 950 18 52 86 123456 not found swatch 123456", read);
+
+    LookAt(*Detector, {1101, 950}, CLR_INVALID);
+    EXPECT_EQ(read, Readout());
+    SetClipboardText("before");
+    KeyRecorder keys;
+    ASSERT_TRUE(keys.Type(VK_F6));
+    ASSERT_TRUE(WaitUntil([] { return ClipboardText() != "before"; })) << "F6 copied nothing";
+    EXPECT_EQ("123456", ClipboardText());
+
+    LookAt(*Detector, {1101, 950}, RGB(0x00, 0xFF, 0xFF));
+    EXPECT_EQ("1101 950 0 255 255 00FFFF Cyan swatch 00FFFF", Readout());
 }
 
 // Left of and above the primary monitor, as on a second monitor placed there.
