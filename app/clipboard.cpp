@@ -21,6 +21,24 @@ HGLOBAL MakeTextBlock(const char* text, std::size_t n) {
     return block;
 }
 
+// Clipboard history, the remote-desktop clipboard and clipboard managers open the clipboard
+// right after each change, so a quick second copy can find it busy for a few milliseconds. A few
+// more tries bound the wait to tens of milliseconds (each pause may round up to the timer tick).
+constexpr int OpenAttempts = 5;
+constexpr DWORD OpenRetryPauseMs = 5;
+
+bool OpenClipboardSoon(HWND window) {
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(window)) {
+            return true;
+        }
+        if (attempt == OpenAttempts) {
+            return false;
+        }
+        Sleep(OpenRetryPauseMs);
+    }
+}
+
 } // namespace
 
 void CopyToClipboard(HWND window, const char* text, int n) {
@@ -31,7 +49,7 @@ void CopyToClipboard(HWND window, const char* text, int n) {
 }
 
 void HandTextToClipboard(HWND window, HGLOBAL block) {
-    if (!OpenClipboard(window)) {
+    if (!OpenClipboardSoon(window)) {
         GlobalFree(block);
         return;
     }

@@ -3,6 +3,7 @@
 #ifndef QUORVEL_APP_QUORVEL_APP_H
 #define QUORVEL_APP_QUORVEL_APP_H
 
+#include "app/com_apartment.h"
 #include "framework/application.h"
 #include "framework/window.h"
 
@@ -17,6 +18,10 @@ public:
 protected:
     void InitMainWindow() override;
     bool IdleAction(unsigned idleCount) override;
+
+private:
+    // For the whole run of the window thread, before Help's first call to the shell.
+    TComApartment Apartment;
 };
 
 #endif

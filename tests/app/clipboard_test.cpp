@@ -1,8 +1,10 @@
 #include "app/clipboard.h"
+#include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <future>
 #include <string>
 #include <thread>
@@ -25,13 +27,37 @@ std::string ClipboardTextBlock() {
     return bytes;
 }
 
-// Keeps the clipboard open from another thread while it lives, as another program would.
+// The clipboard's text in `format` (CF_TEXT, CF_OEMTEXT or CF_UNICODETEXT, its characters taken
+// one byte each), up to its NUL; "<none>" when it holds none.
+std::string ClipboardTextIn(UINT format) {
+    std::string text = "<none>";
+    if (!OpenClipboard(nullptr)) {
+        return "clipboard not opened";
+    }
+    HANDLE block = GetClipboardData(format);
+    const void* data = block ? GlobalLock(block) : nullptr;
+    if (data && format == CF_UNICODETEXT) {
+        std::wstring wide(static_cast<const wchar_t*>(data),
+                          wcsnlen(static_cast<const wchar_t*>(data), GlobalSize(block) / 2));
+        text.assign(wide.begin(), wide.end());
+    } else if (data) {
+        text.assign(static_cast<const char*>(data),
+                    strnlen(static_cast<const char*>(data), GlobalSize(block)));
+    }
+    if (data) {
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Keeps the clipboard open from another thread until released, as another program would.
 class ClipboardHolder {
 public:
     ClipboardHolder() {
         std::promise<bool> opened;
         std::future<bool> isOpen = opened.get_future();
-        std::future<void> released = Release.get_future();
+        std::future<void> released = Released.get_future();
         Holder = std::thread([&opened, released = std::move(released)]() mutable {
             bool open = OpenClipboard(nullptr);
             opened.set_value(open);
@@ -42,15 +68,22 @@ public:
         });
         Held = isOpen.get();
     }
-    ~ClipboardHolder() {
-        Release.set_value();
-        Holder.join();
+    ~ClipboardHolder() { Release(); }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+    // Returns once the clipboard is closed again.
+    void Release() {
+        if (Holder.joinable()) {
+            Released.set_value();
+            Holder.join();
+        }
     }
 
     bool Held = false;
 
 private:
-    std::promise<void> Release;
+    std::promise<void> Released;
     std::thread Holder;
 };
 
@@ -87,14 +120,72 @@ TEST_F(Clipboard, HoldsSixCharactersPaddedWithNulsAndANul) {
     }
 }
 
-TEST_F(Clipboard, CopiesNothingWhileAnotherWindowHoldsIt) {
-    CopyToClipboard(Window, "123456", 6);
-    {
-        ClipboardHolder holder;
-        ASSERT_TRUE(holder.Held);
-        CopyToClipboard(Window, "ABCDEF", 6);
+// While the stand-in below takes OpenClipboard's place: the attempts of the window under test (when
+// one is named) to open the clipboard, and the holder that lets it go after that many of them have
+// failed (never when 0), before the failed attempt returns.
+HWND Opener;
+int OpenAttempts;
+int ReleaseAfterFailedOpens;
+ClipboardHolder* BusyHolder;
+decltype(&::OpenClipboard) RealOpenClipboard;
+
+BOOL WINAPI CountingOpenClipboard(HWND window) {
+    const BOOL opened = RealOpenClipboard(window);
+    if (Opener && window == Opener && ++OpenAttempts == ReleaseAfterFailedOpens && !opened) {
+        BusyHolder->Release();
     }
-    EXPECT_EQ(ClipboardTextBlock().substr(0, 7), std::string("123456\0", 7));
+    return opened;
+}
+
+struct BusyCase {
+    const char* Name;
+    int ReleaseAfterFailedOpens;
+    const char* Expected;
+};
+
+// Another program holds the clipboard, a clipboard manager for the moment after a change, or
+// longer: a copy made meanwhile tries again for a while, then gives up and copies nothing.
+TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
+    const BusyCase cases[] = {
+        {"released after two failed opens", 2, "ABCDEF"},
+        {"held until the copy gives up", 0, "123456"},
+    };
+    ImportSlot<decltype(&::OpenClipboard)> open("OpenClipboard", CountingOpenClipboard);
+    ASSERT_TRUE(open.Found());
+    RealOpenClipboard = open.Real;
+    for (const BusyCase& busy : cases) {
+        CopyToClipboard(Window, "123456", 6);
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Held) << busy.Name;
+        Opener = Window;
+        OpenAttempts = 0;
+        ReleaseAfterFailedOpens = busy.ReleaseAfterFailedOpens;
+        BusyHolder = &holder;
+        CopyToClipboard(Window, "ABCDEF", 6);
+        Opener = nullptr;
+        holder.Release();
+        EXPECT_EQ(busy.Expected, ClipboardTextIn(CF_TEXT)) << busy.Name;
+        EXPECT_GT(OpenAttempts, 2) << busy.Name << ": tried too few times";
+    }
+}
+
+// Text that a Unicode program left would otherwise stay beside ours and be what it pastes.
+TEST_F(Clipboard, ReplacesTextLeftInEveryFormat) {
+    const wchar_t left[] = L"left by another program";
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof left);
+    ASSERT_NE(block, nullptr);
+    std::memcpy(GlobalLock(block), left, sizeof left);
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
+    CloseClipboard();
+    ASSERT_EQ("left by another program", ClipboardTextIn(CF_UNICODETEXT));
+
+    CopyToClipboard(Window, "1A2B3C", 6);
+    for (UINT format : {CF_TEXT, CF_OEMTEXT, CF_UNICODETEXT}) {
+        EXPECT_EQ("1A2B3C", ClipboardTextIn(format)) << "format " << format;
+    }
 }
 
 TEST_F(Clipboard, FreesTheBlockItCannotHandOver) {
