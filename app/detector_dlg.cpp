@@ -38,9 +38,22 @@ void TQuorvelDlg::SetupWindow() {
 }
 
 void TQuorvelDlg::CloseWindow(int result) {
-    ::UnhookWindowsHookEx(KeyboardHookHandle);
+    RemoveKeyboardHook();
     Live = false;
     TQuorvelBrowserBaseDlg::CloseWindow(result);
+}
+
+// However the dialog goes (Escape and a close message skip the close hook), no hook of it stays
+// behind to act for a dialog that has no window.
+void TQuorvelDlg::CleanupWindow() {
+    RemoveKeyboardHook();
+    TQuorvelBrowserBaseDlg::CleanupWindow();
+}
+
+void TQuorvelDlg::RemoveKeyboardHook() {
+    if (KeyboardHookHandle)
+        ::UnhookWindowsHookEx(KeyboardHookHandle);
+    KeyboardHookHandle = nullptr;
 }
 
 bool TQuorvelDlg::Respond(TMessage& m) {

@@ -26,9 +26,11 @@ public:
 
 protected:
     void SetupWindow() override;
+    void CleanupWindow() override;
     bool Respond(TMessage& m) override;
 
 private:
+    void RemoveKeyboardHook();
     void EvNcMouseMove(TMessage& m);
     void CmHelp();
     void CmAbout();

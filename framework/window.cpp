@@ -3,6 +3,8 @@
 #include "framework/application.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -95,7 +97,15 @@ void TWindow::Bind(HWND window) {
     ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+// A second object on one window would take the first one's procedure for the window's own and
+// call itself for every message it leaves unanswered: a programming error, stopped at once.
 void TWindow::Subclass(HWND window) {
+    if (BoundObject(window)) {
+        std::fprintf(stderr, "control %d already has an object; a second cannot be bound to it\n",
+                     ::GetDlgCtrlID(window));
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
     Bind(window);
     Subclassed = true;
     DefaultProc = reinterpret_cast<WNDPROC>(

@@ -1,6 +1,7 @@
 // The detector's keyboard hook over its life: set up once, it installs one hook, which acts on
-// key releases until the close hook removes it; afterwards no hook of the detector is left to
-// consume a release. A second hook left behind by a second set-up would go on flipping Live.
+// key releases until the close hook removes it, or until the dialog goes another way; afterwards
+// no hook of the detector is left to consume a release. A second hook left behind by a second
+// set-up would go on flipping Live.
 // F6 through the hook puts the hex code on the clipboard.
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
@@ -34,6 +35,28 @@ TEST(DetectorKeyboardHook, OneHookActsUntilTheCloseHookAndNoneIsLeftAfterIt) {
     ASSERT_TRUE(keys.Type(VK_F5));
     EXPECT_FALSE(detector->Live) << "a hook acted after the close hook";
     EXPECT_EQ(1, keys.Releases) << "a hook consumed a release after the close hook";
+}
+
+// Escape (IDCANCEL) and a close message end the dialog without its close hook; the keyboard
+// hook goes with the window all the same.
+TEST(DetectorKeyboardHook, NoHookIsLeftAfterTheDialogGoesWithoutItsCloseHook) {
+    struct {
+        const char* Way;
+        UINT Message;
+        WPARAM Command;
+    } ways[] = {{"Escape", WM_COMMAND, IDCANCEL}, {"a close message", WM_CLOSE, 0}};
+    for (const auto& way : ways) {
+        FramedDetector framed;
+        ASSERT_TRUE(framed.Create());
+        TQuorvelDlg* detector = framed.Detector;
+        ::SendMessageA(detector->GetHandle(), way.Message, way.Command, 0);
+        ASSERT_EQ(nullptr, detector->GetHandle()) << way.Way << " left the dialog's window";
+        const bool live = detector->Live;
+        KeyRecorder keys;
+        ASSERT_TRUE(keys.Type(VK_F5)) << way.Way;
+        EXPECT_EQ(live, detector->Live) << "a hook acted after " << way.Way;
+        EXPECT_EQ(1, keys.Releases) << "a hook consumed a release after " << way.Way;
+    }
 }
 
 // While the stand-ins below take the places of GlobalAlloc and SetClipboardData: the sizes asked

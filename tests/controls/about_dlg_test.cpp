@@ -4,6 +4,8 @@
 #include "res/resource_ids.h"
 #include "tests/controls/controls_test_ids.h"
 #include "tests/controls/test_support.h"
+#include "tests/hypertext/gdi_ledger.h"
+#include "tests/support/import_slots.h"
 #include "tests/support/resource_module.h"
 #include "tests/support/thread_dialog.h"
 
@@ -96,6 +98,26 @@ TEST(AboutDlg, WithTheAboutCommandsValues) {
     EXPECT_EQ("mailto:hello@quorvel.example", links[1].Tag->Href);
 }
 
+// The period is the one the timer is set with: a measured one would say nothing on a loaded
+// machine.
+TEST(AboutDlg, EachIconAsksForATimerOfItsOwnEvery200Milliseconds) {
+    TimerRequests timers(false);
+    ASSERT_TRUE(timers.Found());
+    auto about = MakeAbout(edCenterOnScreen);
+    ASSERT_TRUE(about->Create());
+    const struct {
+        TWindow* Icon;
+        UINT_PTR Id;
+    } icons[] = {{about->LeftIcon, 5434}, {about->RightIcon, 5435}};
+    for (const auto& icon : icons) {
+        const auto requests = timers.For(icon.Icon->GetHandle());
+        ASSERT_EQ(1u, requests.size()) << "timer " << icon.Id;
+        EXPECT_EQ(icon.Id, requests[0].Id);
+        EXPECT_EQ(200u, requests[0].Interval) << "timer " << icon.Id;
+        EXPECT_EQ(nullptr, requests[0].Procedure) << "timer " << icon.Id;
+    }
+}
+
 TEST(AboutDlg, WithHelpTheButtonStaysOkKeepsItsPlaceAndHelpCallsWinHelp) {
     FakeHelpViewer viewer;
     auto about = MakeAbout(edHelp, 17, "quorvel.hlp");
@@ -154,6 +176,56 @@ TEST(AboutDlg, TakesItsIconsAndTitleFromTheModuleItIsGiven) {
     char title[64] = {};
     ::GetDlgItemTextA(about.GetHandle(), IDC_ABOUT_TITLE, title, sizeof title);
     EXPECT_STREQ("Quorvel, from a module of resources alone", title);
+}
+
+// Cursors loaded from resources and destroyed, while the stand-ins below take the places of
+// LoadImageA and DestroyCursor (Wine counts no USER objects).
+int AboutCursorsLoaded = 0;
+int AboutCursorsDestroyed = 0;
+decltype(&::LoadImageA) RealAboutLoadImageA;
+decltype(&::DestroyCursor) RealAboutDestroyCursor;
+
+HANDLE WINAPI CountingLoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy,
+                                 UINT flags) {
+    const HANDLE image = RealAboutLoadImageA(module, name, type, cx, cy, flags);
+    if (image && type == IMAGE_CURSOR)
+        ++AboutCursorsLoaded;
+    return image;
+}
+
+BOOL WINAPI CountingDestroyCursor(HCURSOR cursor) {
+    const BOOL destroyed = RealAboutDestroyCursor(cursor);
+    if (destroyed)
+        ++AboutCursorsDestroyed;
+    return destroyed;
+}
+
+// As the About command runs it, painted whole and ended by OK, round after round: whatever the
+// box takes (fonts, device contexts, bitmaps, the link cursor) it gives back. Wine's
+// GetGuiResources counts nothing, so the calls are counted on their way out of this program.
+TEST(AboutDlg, OpenedAndClosedRoundAfterRoundItGivesBackAllItTakes) {
+    ImportSlot<decltype(&::LoadImageA)> load("LoadImageA", CountingLoadImageA);
+    ImportSlot<decltype(&::DestroyCursor)> destroy("DestroyCursor", CountingDestroyCursor);
+    ASSERT_TRUE(load.Found() && destroy.Found());
+    RealAboutLoadImageA = load.Real;
+    RealAboutDestroyCursor = destroy.Real;
+    AboutCursorsLoaded = AboutCursorsDestroyed = 0;
+    GdiLedger ledger;
+    ASSERT_TRUE(ledger.Complete());
+    constexpr int Rounds = 30;
+    for (int round = 0; round < Rounds; ++round) {
+        auto about = MakeAbout(edCenterOnScreen);
+        const int result = RunModal(*about, [](HWND dialog) {
+            ::ShowWindow(dialog, SW_SHOWNOACTIVATE); // the modal loop shows it only once idle
+            ::UpdateWindow(dialog);
+            ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+        ASSERT_EQ(IDOK, result) << "round " << round;
+    }
+    EXPECT_GE(ledger.Made(), size_t{Rounds}) << "the body was not drawn in every round";
+    EXPECT_EQ(0u, ledger.Outstanding()) << "GDI objects or device contexts kept";
+    EXPECT_EQ(Rounds, AboutCursorsLoaded);
+    EXPECT_EQ(AboutCursorsLoaded, AboutCursorsDestroyed) << "link cursors kept";
 }
 
 // A parent that shows how many child objects it holds.

@@ -1,4 +1,5 @@
-// The animated icon: which icon each tick shows, the 16-bit id sum, and its own window timer.
+// The animated icon: which icon each tick shows, the 16-bit id sum, its own window timer, and
+// what it does when that timer cannot start.
 #include "controls/icon_animation.h"
 #include "framework/dialog.h"
 #include "tests/controls/controls_test_ids.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -130,6 +132,46 @@ TEST(IconAnimation, EachControlRunsOnATimerOfItsOwnWindow) {
     EXPECT_TRUE(::KillTimer(dialog.A->GetHandle(), TimerA));
     EXPECT_TRUE(::KillTimer(dialog.B->GetHandle(), TimerB));
     EXPECT_FALSE(::KillTimer(dialog.A->GetHandle(), TimerB));
+}
+
+// The message boxes asked of the system while the stand-in takes MessageBoxExA's place; each is
+// answered OK at once.
+struct AskedBox {
+    HWND Owner;
+    std::string Text;
+    std::string Caption;
+    UINT Type;
+};
+std::vector<AskedBox> AskedBoxes;
+
+int WINAPI AnswerBoxAtOnce(HWND owner, const char* text, const char* caption, UINT type, WORD) {
+    AskedBoxes.push_back({owner, text ? text : "", caption ? caption : "", type});
+    return IDOK;
+}
+
+// Each control says so through the application's box, owned by itself and captioned with its
+// class name; the frame shown at set-up stays, as no tick follows, and nothing asks again.
+TEST(IconAnimation, ATimerThatCannotStartIsToldOnceAndTheFirstFrameStays) {
+    AskedBoxes.clear();
+    ImportSlot<decltype(&::MessageBoxExA)> boxes("MessageBoxExA", AnswerBoxAtOnce);
+    TimerRequests timers(true);
+    ASSERT_TRUE(boxes.Found() && timers.Found());
+    IconDialog dialog({IDI_FRAME_0, 3, 1, 20}, {IDI_FRAME_0, 3, 0, 20});
+    ASSERT_TRUE(dialog.Create());
+    PumpFor(300);
+
+    ASSERT_EQ(2u, AskedBoxes.size());
+    const HWND a = dialog.A->GetHandle(), b = dialog.B->GetHandle();
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(i == 0 ? a : b, AskedBoxes[i].Owner) << "box " << i;
+        EXPECT_EQ("Timer error.", AskedBoxes[i].Text);
+        EXPECT_EQ("STATIC", AskedBoxes[i].Caption);
+        EXPECT_EQ(UINT{MB_OK}, AskedBoxes[i].Type);
+    }
+    EXPECT_EQ(1u, timers.For(a).size()) << "A asked for its timer again";
+    EXPECT_EQ(1u, timers.For(b).size()) << "B asked for its timer again";
+    EXPECT_EQ(Icon(IDI_FRAME_1), Shown(dialog.A));
+    EXPECT_EQ(Icon(IDI_FRAME_0), Shown(dialog.B));
 }
 
 } // namespace

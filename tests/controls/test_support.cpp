@@ -68,6 +68,30 @@ BOOL CALLBACK MessageBoxWatcher::CheckWindow(HWND window, LPARAM self) {
     return TRUE;
 }
 
+TimerRequests* TimerRequests::Current = nullptr;
+
+TimerRequests::TimerRequests(bool failing) : Failing(failing), Slot("SetTimer", Record) {
+    Current = this;
+}
+
+TimerRequests::~TimerRequests() {
+    Current = nullptr;
+}
+
+std::vector<TimerRequests::Request> TimerRequests::For(HWND window) const {
+    std::vector<Request> requests;
+    for (const Request& r : Requests)
+        if (r.Window == window)
+            requests.push_back(r);
+    return requests;
+}
+
+UINT_PTR WINAPI TimerRequests::Record(HWND window, UINT_PTR id, UINT interval,
+                                      TIMERPROC procedure) {
+    Current->Requests.push_back({window, id, interval, procedure});
+    return Current->Failing ? 0 : Current->Slot.Real(window, id, interval, procedure);
+}
+
 FakeHelpViewer::FakeHelpViewer() {
     WNDCLASSA wc{};
     wc.lpfnWndProc = Proc;

@@ -5,6 +5,7 @@
 #ifndef QUORVEL_TESTS_CONTROLS_TEST_SUPPORT_H
 #define QUORVEL_TESTS_CONTROLS_TEST_SUPPORT_H
 
+#include "tests/support/import_slots.h"
 #include "tests/support/message_pump.h"
 
 #include <windows.h>
@@ -39,6 +40,36 @@ private:
     std::vector<Box> Seen;
     std::atomic<bool> Stop{false};
     std::thread Watcher;
+};
+
+// Records every window timer the code under test asks for while it lives; with `failing`, each
+// request fails as SetTimer fails when the system has no timers left, otherwise it is made. One
+// at a time.
+class TimerRequests {
+public:
+    struct Request {
+        HWND Window;
+        UINT_PTR Id;
+        UINT Interval;
+        TIMERPROC Procedure;
+    };
+
+    explicit TimerRequests(bool failing);
+    ~TimerRequests();
+    TimerRequests(const TimerRequests&) = delete;
+    TimerRequests& operator=(const TimerRequests&) = delete;
+
+    bool Found() const { return Slot.Found(); }
+    // The requests for `window`'s timers, in order.
+    std::vector<Request> For(HWND window) const;
+
+private:
+    static UINT_PTR WINAPI Record(HWND window, UINT_PTR id, UINT interval, TIMERPROC procedure);
+
+    static TimerRequests* Current;
+    const bool Failing;
+    std::vector<Request> Requests;
+    ImportSlot<decltype(&::SetTimer)> Slot;
 };
 
 // A window of the help viewer's class: WinHelp finds it instead of starting the viewer and hands

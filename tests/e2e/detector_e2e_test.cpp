@@ -73,8 +73,9 @@ TEST_F(DetectorTest, StillPointerKeepsTheReadoutUntilItMoves) {
 }
 
 // After a rest longer than the loop's resting wait, a move must wake the program by itself: the
-// hex field's pixels on the screen show the new colour within a quarter of a second, where a
-// broken wake would leave them until the rest ends, most of a second later. Only the screen is
+// hex field's pixels on the screen show the new colour within a quarter of a second (times the
+// patience, as every wait here), where a broken wake would leave them until the rest ends, most
+// of a second later. Only the screen is
 // read (asking the program for a field's text would wake its loop) and the focus is elsewhere, so
 // no blinking caret wakes it either. A few rounds, since some other message could end a rest.
 TEST_F(DetectorTest, AMoveAfterARestWakesTheReadout) {
@@ -97,7 +98,7 @@ TEST_F(DetectorTest, AMoveAfterARestWakesTheReadout) {
         PumpFor(Rest);
         ::SetCursorPos(Patches.Centre(patch).x, Patches.Centre(patch).y);
         EXPECT_TRUE(WaitUntil([&] { return hexField.Take() == looks[patch]; }, 250))
-            << "patch " << patch << " did not show within 250 ms";
+            << "patch " << patch << " did not show within " << 250 * Patience() << " ms";
     }
     ::DestroyWindow(focus);
 }
@@ -113,7 +114,9 @@ TEST_F(DetectorTest, MinimisedNothingUpdatesRestoredItResumes) {
     ExpectScreenDrawnAfter("minimising and restoring");
 }
 
-// Every way a user closes the detector ends the program with the loop's status, 0.
+// Every way a user closes the detector ends the program with the loop's status, 0, and the
+// program itself destroys its main window on the way: under Wine a program killed by a signal
+// ends with status 0 as well.
 struct Closing {
     const char* Name;
     void (*Close)(const QuorvelProcess& program);
@@ -122,10 +125,13 @@ struct Closing {
 class DetectorClosingTest : public DetectorTest, public ::testing::WithParamInterface<Closing> {};
 
 TEST_P(DetectorClosingTest, EndsTheProgramWithStatusZero) {
+    DestroyWatch frame(Program.GetFrame(), Program.GetProcess());
     GetParam().Close(Program);
     DWORD status = 1;
     ASSERT_TRUE(Program.WaitForExit(5000, &status));
     EXPECT_EQ(0u, status);
+    EXPECT_TRUE(frame.DestroyedBeforeTheEnd())
+        << "the program ended without destroying its main window";
 }
 
 const Closing Closings[] = {

@@ -79,6 +79,32 @@ void QuorvelProcess::PressKey(WORD key, bool shift) {
     PressKeyIn(Frame, key, shift);
 }
 
+// The program destroys its frame some milliseconds before its process ends; a look every
+// millisecond sees the gap. A process that dies takes its windows with it as it ends.
+DestroyWatch::DestroyWatch(HWND window, HANDLE process)
+    : Watcher([this, window, process] {
+          while (!Stop) {
+              if (!::IsWindow(window)) {
+                  Seen = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+                  return;
+              }
+              if (::WaitForSingleObject(process, 1) == WAIT_OBJECT_0)
+                  return;
+          }
+      }) {}
+
+DestroyWatch::~DestroyWatch() {
+    Stop = true;
+    if (Watcher.joinable())
+        Watcher.join();
+}
+
+bool DestroyWatch::DestroyedBeforeTheEnd() {
+    if (Watcher.joinable())
+        Watcher.join();
+    return Seen;
+}
+
 namespace {
 
 INPUT KeyInput(WORD vk, DWORD flags) {

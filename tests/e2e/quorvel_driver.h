@@ -9,9 +9,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,25 @@ private:
     PROCESS_INFORMATION Process{};
     HWND Frame = nullptr;
     HWND Detector = nullptr;
+};
+
+// Sees whether a program destroys its own top-level `window` while its `process` still runs, as
+// it does on a clean end. Wine reports status 0 for a program killed by a signal, so a status
+// alone cannot tell a clean end from a violent death, where the windows go only with the process.
+class DestroyWatch {
+public:
+    DestroyWatch(HWND window, HANDLE process);
+    ~DestroyWatch();
+    DestroyWatch(const DestroyWatch&) = delete;
+    DestroyWatch& operator=(const DestroyWatch&) = delete;
+
+    // Waits until the window or the process has gone, and says whether the window went first.
+    bool DestroyedBeforeTheEnd();
+
+private:
+    std::atomic<bool> Stop{false};
+    std::atomic<bool> Seen{false};
+    std::thread Watcher;
 };
 
 // Presses and releases `key` (with Shift held if asked) for whichever window has the focus.

@@ -174,20 +174,23 @@ TEST(IdlePacer, AHookDroppedWhileACaretBlinksIsFoundAtTheLookAndPutBack) {
     ASSERT_LT(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs - 100)
         << "no caret blink woke the rest";
 
+    // The bounds leave room for a loaded machine; the searches last longer than the bounds.
+    const double slack = 500.0 * Patience();
+    const double search = 3000.0 * Patience();
     ASSERT_TRUE(::UnhookWindowsHookEx(hooks.Latest()));
     MoveSurface::MoveTo(50);
     EXPECT_LT(RoundsUntil(
-                  pacer, [&] { return ticks.Held(); }, 3000),
-              TIdlePacer::RestingWaitMs + 500)
+                  pacer, [&] { return ticks.Held(); }, search),
+              TIdlePacer::RestingWaitMs + slack)
         << "the move after the hook was lost was not found at the rest's look";
 
     RoundsUntil(
-        pacer, [&] { return !ticks.Held(); }, 3000);
+        pacer, [&] { return !ticks.Held(); }, search);
     ASSERT_EQ(2, hooks.Installed()) << "the rest did not put the hook back";
     MoveSurface::MoveTo(100);
     EXPECT_LT(RoundsUntil(
-                  pacer, [&] { return ticks.Held(); }, 3000),
-              500.0)
+                  pacer, [&] { return ticks.Held(); }, search),
+              slack)
         << "the hook put back did not wake the rest";
 }
 

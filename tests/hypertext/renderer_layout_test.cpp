@@ -88,6 +88,18 @@ const LayoutCase LayoutCases[] = {
      nullptr,
      0,
      {{"a", 1, ""}, {"\xFF", 1, "a"}, {"b", 2, ""}}},
+    // A character written as an entity moves the pen on by its width: what follows starts at its
+    // right edge, not over it.
+    {"NamedEntityAdvancesThePenByItsWidth",
+     "a&amp;b",
+     nullptr,
+     1000,
+     {{"a", 0, ""}, {"&", 0, "a"}, {"b", 0, "a&"}}},
+    {"NumericEntityAdvancesThePenByItsWidth",
+     "&#65;b",
+     nullptr,
+     1000,
+     {{"A", 0, ""}, {"b", 0, "A"}}},
     {"LinkAreaEndsAtTheNextTag",
      "<A HREF=x>ab <B>cd</B></A>",
      nullptr,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/dialog.h"
+#include "tests/support/message_pump.h"
 
 #include <windows.h>
 
@@ -83,8 +84,9 @@ private:
 constexpr int DialogLeftOpen = -2;
 
 // Runs `dialog` modally; once its window exists, `whileOpen` runs inside the modal loop with the
-// dialog's window. A dialog still open some seconds later is ended with DialogLeftOpen, so an
-// action that fails to end it fails its test instead of hanging it. Returns Execute's result.
+// dialog's window. A dialog still open some seconds (times the patience) later is ended with
+// DialogLeftOpen, so an action that fails to end it fails its test instead of hanging it. Returns
+// Execute's result.
 class ModalRun {
 public:
     static int Run(TDialog& dialog, const std::function<void(HWND)>& whileOpen) {
@@ -111,7 +113,7 @@ private:
             Current->Acted = true;
             Current->ActedAt = ::GetTickCount();
             Current->WhileOpen(window);
-        } else if (::GetTickCount() - Current->ActedAt > DeadlineMs) {
+        } else if (::GetTickCount() - Current->ActedAt > DeadlineMs * Patience()) {
             ::EndDialog(window, DialogLeftOpen);
         }
     }
