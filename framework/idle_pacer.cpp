@@ -97,11 +97,20 @@ void TIdlePacer::WaitWhileBusy() {
     if (Watching)
         Watch->Ignore();
     Watching = false;
-    if (!FineWaits)
-        FineWaits.emplace();
+    HoldFineWaits();
     if (!Monitor)
         Monitor = MonitorFramesAt(LastPosition);
     WaitForInput(ActiveWaitMs);
+}
+
+// winmm is loaded once the pointer first moves, not at the start, since a program only started
+// and left alone needs no finer tick.
+void TIdlePacer::HoldFineWaits() {
+    if (FineWaits)
+        return;
+    if (!TickCalls)
+        TickCalls.emplace();
+    FineWaits.emplace(*TickCalls);
 }
 
 // Waits for the hook's signal until the rest's next look at the pointer is due; a message that

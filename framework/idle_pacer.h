@@ -70,6 +70,7 @@ public:
 private:
     bool Busy() const { return ::GetTickCount64() - LastPointerMove < ActivePeriodMs; }
     void WaitByFrames();
+    void HoldFineWaits();
     void WaitWhileBusy();
     void Rest();
     void BeginRest();
@@ -82,6 +83,7 @@ private:
 
     std::unique_ptr<TPointerWatch> Watch;
     bool Watching = false;
+    std::optional<TTickCalls> TickCalls; // from the first busy spell on
     std::optional<TFineWaits> FineWaits; // while busy in the main loop
     POINT LastPosition{};
     ULONGLONG LastPointerMove = 0;

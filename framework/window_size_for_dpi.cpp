@@ -1,14 +1,14 @@
 #include "framework/window_size_for_dpi.h"
 
+#include "framework/system_dlls.h"
+
 namespace {
 
 using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
 // Looked up at run time: the program also runs on systems that lack it.
 AdjustForDpi FindAdjustForDpi() {
-    const FARPROC found =
-        ::GetProcAddress(::GetModuleHandleA("user32.dll"), "AdjustWindowRectExForDpi");
-    return reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(found));
+    return FindExport<AdjustForDpi>(::GetModuleHandleA("user32.dll"), "AdjustWindowRectExForDpi");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The pacer through its states: a still pointer rests the loop; a stroke makes it busy once, the
-// hook removed, and then it rests again, the hook back; a move the hook missed (a program setting
-// the pointer, a hook the system dropped) is found at the rest's next look whatever else wakes the
-// loop; a busy loop reads out a moving pointer at most once a frame of the monitor under it; a
-// modal loop (from the moment a menu opens, and a box that no window owns) and the loop's wait for
-// its next message do not keep the 1 ms tick, and a loop busy again takes it again. Under Wine a
-// move over the bare desktop, where no program takes the X event, reaches no low-level hook, and a
-// move over a window of this thread reaches it once the thread takes its messages.
+// hook removed, and then it rests again, the hook back (on Windows' own tick where winmm cannot be
+// had); a move the hook missed (a program setting the pointer, a hook the system dropped) is found
+// at the rest's next look whatever else wakes the loop; a busy loop reads out a moving pointer at
+// most once a frame of the monitor under it; a modal loop (from the moment a menu opens, and a box
+// that no window owns) and the loop's wait for its next message do not keep the 1 ms tick, and a
+// loop busy again takes it again. Under Wine a move over the bare desktop, where no program takes
+// the X event, reaches no low-level hook, and a move over a window of this thread reaches it once
+// the thread takes its messages.
 #include "framework/application.h"
 #include "framework/clock.h"
 #include "framework/diagnostic_box.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -116,11 +118,31 @@ TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAtItsLookAndTheLoopIsBusyAgain) {
         << "the look at the rest's end did not find the pointer moved";
 }
 
-TEST(IdlePacer, AStrokeMakesTheLoopBusyOnceAndThenItRests) {
+HMODULE WINAPI NoSuchDll(const wchar_t*, HANDLE, DWORD) {
+    ::SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+// A stroke with winmm at hand, and on a system where it cannot be had: the loop is busy all the
+// same, on Windows' own tick.
+struct StrokeCase {
+    const char* Name;
+    bool WinmmRefused;
+    int TickBegins;
+};
+
+class IdlePacerStroke : public testing::TestWithParam<StrokeCase> {};
+
+TEST_P(IdlePacerStroke, MakesTheLoopBusyOnceAndThenItRests) {
     MoveSurface surface;
     MoveSurface::MoveTo(0);
     MouseHookLedger hooks;
     TickLedger ticks;
+    std::optional<ImportSlot<decltype(&::LoadLibraryExW)>> noWinmm;
+    if (GetParam().WinmmRefused) {
+        noWinmm.emplace("LoadLibraryExW", NoSuchDll);
+        ASSERT_TRUE(noWinmm->Found());
+    }
     TIdlePacer pacer;
     MillisecondsOfRound(pacer);
     ASSERT_TRUE(hooks.LatestInPlace()) << "the rest did not put the hook in place";
@@ -128,15 +150,26 @@ TEST(IdlePacer, AStrokeMakesTheLoopBusyOnceAndThenItRests) {
         MoveSurface::MoveTo(step);
         MillisecondsOfRound(pacer);
     }
-    EXPECT_TRUE(ticks.Held()) << "the stroke did not make the loop busy";
-    EXPECT_FALSE(hooks.LatestInPlace()) << "the hook stayed in place while the loop was busy";
+    EXPECT_FALSE(hooks.LatestInPlace()) << "the stroke did not make the loop busy";
+    EXPECT_EQ(GetParam().TickBegins > 0, ticks.Held()) << "the 1 ms tick, held while busy";
     RoundsUntil(
         pacer, [] { return false; }, TIdlePacer::ActivePeriodMs + 1000);
-    EXPECT_EQ(1, ticks.Begins()) << "a second busy spell followed the stroke";
+    EXPECT_EQ(2, hooks.Installed()) << "a second busy spell followed the stroke";
+    EXPECT_EQ(GetParam().TickBegins, ticks.Begins()) << "times the 1 ms tick was taken";
     EXPECT_FALSE(ticks.Held()) << "the loop did not rest after the stroke";
     EXPECT_TRUE(hooks.LatestInPlace()) << "the rest after the stroke did not put the hook back";
     EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
 }
+
+const StrokeCase StrokeCases[] = {
+    {"WinmmAtHand", false, 1},
+    {"WinmmRefused", true, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Winmm, IdlePacerStroke, testing::ValuesIn(StrokeCases),
+                         [](const testing::TestParamInfo<StrokeCase>& info) {
+                             return info.param.Name;
+                         });
 
 // A top-level window of this thread whose read-only field has the focus, its caret blinking, as
 // the detector's has while F5 and F6 are at hand.

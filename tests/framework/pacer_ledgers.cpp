@@ -6,17 +6,37 @@ namespace {
 
 std::atomic<int> TickBegins{0};
 std::atomic<int> TickEnds{0};
-decltype(&::timeBeginPeriod) RealTimeBeginPeriod;
-decltype(&::timeEndPeriod) RealTimeEndPeriod;
+std::atomic<decltype(&::timeBeginPeriod)> RealTimeBeginPeriod{nullptr};
+std::atomic<decltype(&::timeEndPeriod)> RealTimeEndPeriod{nullptr};
+decltype(&::GetProcAddress) RealGetProcAddress;
 
 MMRESULT WINAPI CountTimeBeginPeriod(UINT period) {
     ++TickBegins;
-    return RealTimeBeginPeriod(period);
+    return RealTimeBeginPeriod.load()(period);
 }
 
 MMRESULT WINAPI CountTimeEndPeriod(UINT period) {
     ++TickEnds;
-    return RealTimeEndPeriod(period);
+    return RealTimeEndPeriod.load()(period);
+}
+
+// The pacer finds winmm's tick calls by name at run time: it is given counting ones in their
+// place.
+template <class Function>
+FARPROC Counting(FARPROC real, std::atomic<Function>& keep, Function counting) {
+    keep = reinterpret_cast<Function>(reinterpret_cast<void*>(real));
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(counting));
+}
+
+FARPROC WINAPI FindCountingTickCalls(HMODULE module, const char* name) {
+    const FARPROC found = RealGetProcAddress(module, name);
+    if (!found || IS_INTRESOURCE(name))
+        return found;
+    if (std::strcmp(name, "timeBeginPeriod") == 0)
+        return Counting(found, RealTimeBeginPeriod, CountTimeBeginPeriod);
+    if (std::strcmp(name, "timeEndPeriod") == 0)
+        return Counting(found, RealTimeEndPeriod, CountTimeEndPeriod);
+    return found;
 }
 
 std::atomic<int> HooksInstalled{0};
@@ -87,12 +107,10 @@ BOOL WINAPI SplitEnumDisplaySettingsA(const char* device, DWORD mode, DEVMODEA* 
 
 } // namespace
 
-TickLedger::TickLedger()
-    : Begin("timeBeginPeriod", CountTimeBeginPeriod), End("timeEndPeriod", CountTimeEndPeriod) {
+TickLedger::TickLedger() : Find("GetProcAddress", FindCountingTickCalls) {
     TickBegins = 0;
     TickEnds = 0;
-    RealTimeBeginPeriod = Begin.Real;
-    RealTimeEndPeriod = End.Real;
+    RealGetProcAddress = Find.Real;
 }
 
 TickLedger::~TickLedger() = default;

@@ -11,7 +11,8 @@
 
 #include <atomic>
 
-// The 1 ms timer tick: how often it was taken and given back.
+// The 1 ms timer tick: how often it was taken and given back, by a pacer that looks winmm's calls
+// up while the ledger lives.
 class TickLedger {
 public:
     TickLedger();
@@ -23,8 +24,7 @@ public:
     bool Held() const;
 
 private:
-    ImportSlot<decltype(&::timeBeginPeriod)> Begin;
-    ImportSlot<decltype(&::timeEndPeriod)> End;
+    ImportSlot<decltype(&::GetProcAddress)> Find;
 };
 
 // The low-level mouse hooks installed and removed, so that a test can see whether the latest one

@@ -1,0 +1,77 @@
+// Every later load in the process kept to the system folder. The DLLs planted where it must no
+// longer look end this process with status 77 if they are loaded.
+#include "framework/system_dlls.h"
+#include "tests/support/import_slots.h"
+#include "tests/support/planted_dll.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A loaded DLL of that bare name: not a planted one, or the process has ended.
+bool Loads(const char* name) {
+    const HMODULE loaded = ::LoadLibraryA(name);
+    if (loaded)
+        ::FreeLibrary(loaded);
+    return loaded != nullptr;
+}
+
+decltype(&::GetProcAddress) RealGetProcAddress;
+
+// Windows 7 without KB2533623 has no SetDefaultDllDirectories.
+FARPROC WINAPI WithoutDefaultDllDirectories(HMODULE module, const char* name) {
+    if (!IS_INTRESOURCE(name) && std::strcmp(name, "SetDefaultDllDirectories") == 0)
+        return nullptr;
+    return RealGetProcAddress(module, name);
+}
+
+decltype(&::SetDllDirectoryW) RealSetDllDirectoryW;
+std::wstring EmptyFolder;
+
+// Wine 8 keeps the current folder in the search when the DLL folder is set to "", where Windows
+// takes it out; a folder that holds nothing in its place does there what "" does on Windows.
+BOOL WINAPI SetDllDirectoryAsWindows(const wchar_t* folder) {
+    return RealSetDllDirectoryW(folder && !*folder ? EmptyFolder.c_str() : folder);
+}
+
+// The search can only be narrowed in a process, so one test takes it through both systems: first
+// one without SetDefaultDllDirectories, then one with it.
+TEST(DllSearch, IsLimitedToTheSystemFolder) {
+    wchar_t temp[MAX_PATH];
+    ASSERT_NE(0u, ::GetTempPathW(MAX_PATH, temp));
+    const std::wstring current = std::wstring(temp) + L"quorvel-dll-search";
+    EmptyFolder = current + L"\\empty";
+    ::CreateDirectoryW(current.c_str(), nullptr);
+    ::CreateDirectoryW(EmptyFolder.c_str(), nullptr);
+    ASSERT_TRUE(::SetCurrentDirectoryW(current.c_str()));
+    {
+        const Plant besideProgram(ProgramFolder() + "\\planted.dll");
+        const Plant inCurrentFolder("planted_here.dll");
+        ASSERT_TRUE(besideProgram.Placed && inCurrentFolder.Placed);
+        ASSERT_TRUE(Findable("planted.dll") && Findable("planted_here.dll"))
+            << "a load by bare name does not look where the plants lie";
+        {
+            ImportSlot<decltype(&::GetProcAddress)> older("GetProcAddress",
+                                                          WithoutDefaultDllDirectories);
+            ImportSlot<decltype(&::SetDllDirectoryW)> asWindows("SetDllDirectoryW",
+                                                                SetDllDirectoryAsWindows);
+            ASSERT_TRUE(older.Found() && asWindows.Found());
+            RealGetProcAddress = older.Real;
+            RealSetDllDirectoryW = asWindows.Real;
+            LimitDllSearchToSystemFolder();
+        }
+        EXPECT_FALSE(Loads("planted_here.dll"));
+        LimitDllSearchToSystemFolder();
+        EXPECT_FALSE(Loads("planted.dll"));
+        EXPECT_FALSE(Loads("planted_here.dll"));
+        EXPECT_TRUE(Loads("winmm.dll")) << "the system folder is no longer searched";
+    }
+    ::SetCurrentDirectoryA(ProgramFolder().c_str());
+    ::RemoveDirectoryW(EmptyFolder.c_str());
+    ::RemoveDirectoryW(current.c_str());
+}
+
+} // namespace
