@@ -302,6 +302,7 @@ TEST_F(AboutDpi, FollowsItsMonitorsDpiAndComesBackAsItWas) {
 // A parent that keeps its layout (its DPI changed, its size did not) still has the body drawn
 // again at the new DPI once the body hears of the change.
 TEST_F(AboutDpi, TheBodyDrawsItsTextAgainAtTheNewDpiAfterItsParent) {
+    ASSERT_TRUE(RepaintWhole(Window).Clean()) << "the box was not drawn before the change";
     BodyRecorder recorder(Body);
     Monitor.Set(144);
     ::SendMessageA(Body, WM_DPICHANGED_AFTERPARENT, 0, 0);
