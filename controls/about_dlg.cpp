@@ -1,6 +1,7 @@
 #include "controls/about_dlg.h"
 
 #include "controls/window_utils.h"
+#include "framework/window_size_for_dpi.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -27,10 +28,51 @@ void TAboutDlg::SetupWindow() {
     TDialog::SetupWindow();
     if (Flags & edCenterOnScreen)
         CenterWindowOnScreen(GetHandle());
+    PlaceButtons();
+    SetDlgItemTextFromResource(GetHandle(), StringModule, static_cast<UINT>(StringId),
+                               IDC_ABOUT_TITLE);
+}
+
+void TAboutDlg::PlaceButtons() {
     if (!(Flags & edHelp)) {
         ::ShowWindow(::GetDlgItem(GetHandle(), IDHELP), SW_HIDE);
         CenterDialogItem(GetHandle(), IDOK);
     }
-    SetDlgItemTextFromResource(GetHandle(), StringModule, static_cast<UINT>(StringId),
-                               IDC_ABOUT_TITLE);
+}
+
+bool TAboutDlg::Respond(TMessage& m) {
+    using Table = TResponseTable<TAboutDlg>;
+    static const Table table{
+        Table::Message(WM_GETDPISCALEDSIZE, &TAboutDlg::EvGetDpiScaledSize),
+        Table::Message(WM_DPICHANGED, &TAboutDlg::EvDpiChanged),
+    };
+    return table.Dispatch(*this, m) || TEnhancedDialog::Respond(m);
+}
+
+// Asked before a move to a monitor of another DPI: the size the box takes there is its
+// template's at that DPI with the caption and borders of that DPI, and the rectangle the system
+// then suggests is built from it.
+void TAboutDlg::EvGetDpiScaledSize(TMessage& m) {
+    const auto dpi = static_cast<UINT>(m.WParam);
+    SIZE client, size;
+    if (GetClientSizeForDpi(dpi, client) && WindowSizeForDpi(GetHandle(), client, dpi, size)) {
+        *reinterpret_cast<SIZE*>(m.LParam) = size;
+        m.Result = TRUE;
+    } else {
+        m.Result = DefaultProcessing(m);
+    }
+}
+
+// The box takes the suggested rectangle, whose edges are now drawn for the new DPI, and lays its
+// controls out for it. Controls moved or resized over their old places expose nothing, and the
+// body's text is drawn at the window's DPI, so the box is drawn again whole.
+void TAboutDlg::EvDpiChanged(TMessage& m) {
+    const RECT& suggested = *reinterpret_cast<const RECT*>(m.LParam);
+    ::SetWindowPos(GetHandle(), nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutForDpi(LOWORD(m.WParam));
+    PlaceButtons();
+    ::RedrawWindow(GetHandle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }

@@ -1,5 +1,10 @@
 // The About box: the program's title string between two animated icons, and a body of hypertext
 // with live links, on dialog template 10002. Run modally by its creator, who owns the object.
+//
+// On a monitor of another DPI it lays itself out again from its template rather than leave it to
+// the dialog manager, which would scale the OK button from where CenterDialogItem put it (a place
+// reckoned from the caption's height, which does not scale with the rest) and round every place
+// again at each change, so that after a change and back the box would not be as it was.
 #ifndef QUORVEL_CONTROLS_ABOUT_DLG_H
 #define QUORVEL_CONTROLS_ABOUT_DLG_H
 
@@ -20,8 +25,14 @@ public:
 
 protected:
     void SetupWindow() override;
+    bool Respond(TMessage& m) override;
 
 private:
+    void EvGetDpiScaledSize(TMessage& m);
+    void EvDpiChanged(TMessage& m);
+    // Hidden without a help topic, with OK in the middle.
+    void PlaceButtons();
+
     INT32 StringId;
     HINSTANCE StringModule;
 };

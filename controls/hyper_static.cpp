@@ -54,6 +54,7 @@ bool THyperStatic::Respond(TMessage& m) {
         Table::Message(WM_MOUSEMOVE, &THyperStatic::EvMouseMove),
         Table::Message(WM_LBUTTONDOWN, &THyperStatic::EvLButtonDown),
         Table::Message(WM_SIZE, &THyperStatic::EvSize),
+        Table::Message(WM_DPICHANGED_AFTERPARENT, &THyperStatic::EvDpiChangedAfterParent),
     };
     return table.Dispatch(*this, m) || TStatic::Respond(m);
 }
@@ -77,6 +78,17 @@ void THyperStatic::EvLButtonDown(TMessage& m) {
 void THyperStatic::EvSize(TMessage& m) {
     Renderer->AreaWidth = LOWORD(m.LParam);
     Renderer->AreaHeight = HIWORD(m.LParam);
+}
+
+// The text is drawn at the window's DPI, which has changed. The control draws its text over what
+// lies beneath it and erases nothing, so its place in the parent is drawn again from the parent's
+// background up.
+void THyperStatic::EvDpiChangedAfterParent(TMessage&) {
+    HWND window = GetHandle(), parent = ::GetParent(window);
+    RECT place;
+    ::GetWindowRect(window, &place);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    ::RedrawWindow(parent, &place, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // Left and top edges are inside an area, right and bottom edges outside; the first area wins.

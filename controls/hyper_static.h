@@ -35,6 +35,7 @@ private:
     void EvMouseMove(TMessage& m);
     void EvLButtonDown(TMessage& m);
     void EvSize(TMessage& m);
+    void EvDpiChangedAfterParent(TMessage& m);
 
     // The first link area of the last paint that holds the point, or null.
     const LinkData* LinkAt(LPARAM point) const;

@@ -9,6 +9,13 @@ namespace {
 INT_PTR CALLBACK DeclineDialogMessages(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
+
+bool IsPictureStatic(HWND control) {
+    char className[16] = {};
+    ::GetClassNameA(control, className, sizeof className);
+    const auto type = ::GetWindowLongPtrA(control, GWL_STYLE) & SS_TYPEMASK;
+    return ::lstrcmpiA(className, "Static") == 0 && (type == SS_ICON || type == SS_BITMAP);
+}
 } // namespace
 
 TDialog::TDialog(TWindow* parent, int resourceId, HINSTANCE module)
@@ -121,12 +128,20 @@ std::unique_ptr<TDialogMetrics> TDialog::MetricsForDpi(const TDialogTemplate& di
     return std::make_unique<TDialogMetrics>(font, dpi);
 }
 
-bool TDialog::GetSizeForDpi(UINT dpi, SIZE& size) {
+bool TDialog::GetClientSizeForDpi(UINT dpi, SIZE& size) const {
     TDialogTemplate dialogTemplate(GetModule(), MAKEINTRESOURCEA(ResourceId));
     const auto metrics = MetricsForDpi(dialogTemplate, dpi);
     if (!metrics)
         return false;
-    size = WindowSizeFor(metrics->ToPixels(dialogTemplate.GetSize()));
+    size = metrics->ToPixels(dialogTemplate.GetSize());
+    return true;
+}
+
+bool TDialog::GetSizeForDpi(UINT dpi, SIZE& size) {
+    SIZE client;
+    if (!GetClientSizeForDpi(dpi, client))
+        return false;
+    size = WindowSizeFor(client);
     return true;
 }
 
@@ -144,7 +159,8 @@ void TDialog::LayOutForDpi(UINT dpi) {
 
 // The dialog manager made the controls in template order, which stays their order among the
 // dialog's children; each item goes to the next child with its identifier. Identifiers compare
-// by their low word, as a plain template holds them.
+// by their low word, as a plain template holds them. An icon or bitmap static sized itself to its
+// picture, whatever the template says, and the picture keeps its size at every DPI.
 void TDialog::PlaceControls(const std::vector<TDialogItem>& items, const TDialogMetrics& metrics) {
     HWND control = ::GetWindow(GetHandle(), GW_CHILD);
     for (const TDialogItem& item : items) {
@@ -153,8 +169,9 @@ void TDialog::PlaceControls(const std::vector<TDialogItem>& items, const TDialog
         if (!control)
             return;
         const RECT place = metrics.ToPixels(item.Units);
+        const UINT keepSize = IsPictureStatic(control) ? SWP_NOSIZE : 0;
         ::SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
-                       place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                       place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
         ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(metrics.GetFont()), TRUE);
         control = ::GetWindow(control, GW_HWNDNEXT);
     }

@@ -9,8 +9,8 @@
 // exist, so a dialog is set up on WM_INITDIALOG instead, once, modeless or modal.
 //
 // A dialog can lay itself out again for another DPI from its template: each control's rectangle
-// and the font, as the dialog manager would have made them at that DPI. Its windows, their
-// contents and its state stay as they are.
+// and the font, as the dialog manager would have made them at that DPI (a picture static keeps
+// the size of its picture). Its windows, their contents and its state stay as they are.
 #ifndef QUORVEL_FRAMEWORK_DIALOG_H
 #define QUORVEL_FRAMEWORK_DIALOG_H
 
@@ -37,6 +37,7 @@ public:
 
     // Only for a template with a font of its own; one without keeps its layout.
     bool GetSizeForDpi(UINT dpi, SIZE& size) override;
+    bool GetClientSizeForDpi(UINT dpi, SIZE& size) const;
     void LayOutForDpi(UINT dpi) override;
 
 protected:

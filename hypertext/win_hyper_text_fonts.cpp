@@ -6,6 +6,7 @@
 #include "hypertext/win_hyper_text.h"
 
 #include "framework/diagnostic_box.h"
+#include "framework/window_dpi.h"
 #include "hypertext/clamped_sum.h"
 #include "hypertext/keywords.h"
 
@@ -57,10 +58,17 @@ void ApplyScriptStep(int type, LOGFONTA& font, POINT& pen, LONG quarter) {
     }
 }
 
-// Ten points in pixels: LOGPIXELSY / 72 rounded to single precision, times 10, truncated. 13 at
-// 96 pixels per inch, 16 at 120, 20 at 144.
+// The DPI of the window the DC draws into, which follows the window from monitor to monitor.
+// A DC of no window (a memory DC, a metafile), or a system that cannot tell, gives LOGPIXELSY.
+int DrawingDpi(const TDC& dc) {
+    const UINT dpi = WindowDpi(::WindowFromDC(dc));
+    return dpi ? static_cast<int>(dpi) : dc.GetDeviceCaps(LOGPIXELSY);
+}
+
+// Ten points in pixels: the DPI / 72 rounded to single precision, times 10, truncated. 13 at 96
+// pixels per inch, 16 at 120, 20 at 144, 26 at 192.
 LONG BaseFontHeight(const TDC& dc) {
-    const float pixelsPerPoint = static_cast<float>(dc.GetDeviceCaps(LOGPIXELSY) * (1.0 / 72));
+    const float pixelsPerPoint = static_cast<float>(DrawingDpi(dc) * (1.0 / 72));
     return static_cast<LONG>(pixelsPerPoint * 10);
 }
 

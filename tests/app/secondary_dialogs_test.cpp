@@ -2,9 +2,9 @@
 // each control object is bound to its template control, the browser's edits take typing within
 // their limits, and each dialog ends by its buttons, Escape and its close box.
 #include "app/color_browser_dlg.h"
-#include "app/options_dlg.h"
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
+#include "tests/app/secondary_dialog_makers.h"
 #include "tests/e2e/quorvel_driver.h"
 #include "tests/support/thread_dialog.h"
 
@@ -87,14 +87,6 @@ TEST_F(SecondaryDialogs, TheColorBrowsersControlsAreBoundAndItsEditsTakeTypingWi
 }
 
 TEST_F(SecondaryDialogs, EachEndsByItsButtonsEscapeAndItsCloseBox) {
-    const struct {
-        const char* Dialog;
-        std::function<std::unique_ptr<TDialog>(TWindow*)> Make;
-    } dialogs[] = {
-        {"Options", [](TWindow* parent) { return std::make_unique<TOptionsDlg>(parent); }},
-        {"Color Browser",
-         [](TWindow* parent) { return std::make_unique<TColorBrowserDlg>(parent); }},
-    };
     const auto press = [](int id) {
         return [id](HWND dialog) { ::SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); };
     };
@@ -113,9 +105,9 @@ TEST_F(SecondaryDialogs, EachEndsByItsButtonsEscapeAndItsCloseBox) {
         {"a click on the close box", [](HWND dialog) { ClickAt(CloseBoxOf(dialog)); }, IDCANCEL,
          false},
     };
-    for (const auto& d : dialogs) {
+    for (const auto& d : SecondaryDialogMakers) {
         for (const auto& e : endings) {
-            if (e.OptionsOnly && std::string(d.Dialog) != "Options")
+            if (e.OptionsOnly && std::string(d.Caption) != "Options")
                 continue;
             auto dialog = d.Make(Detector);
             std::string caption;
@@ -123,9 +115,9 @@ TEST_F(SecondaryDialogs, EachEndsByItsButtonsEscapeAndItsCloseBox) {
                 caption = WindowText(window);
                 e.End(window);
             });
-            EXPECT_EQ(d.Dialog, caption);
-            EXPECT_EQ(e.Result, result) << d.Dialog << " ended by " << e.Way;
-            EXPECT_EQ(nullptr, dialog->GetHandle()) << d.Dialog << " ended by " << e.Way;
+            EXPECT_EQ(d.Caption, caption);
+            EXPECT_EQ(e.Result, result) << d.Caption << " ended by " << e.Way;
+            EXPECT_EQ(nullptr, dialog->GetHandle()) << d.Caption << " ended by " << e.Way;
         }
     }
 }
