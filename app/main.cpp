@@ -1,8 +1,5 @@
-#include "app/quorvel_app.h"
+#include "app/run_quorvel.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow) {
-    TQuorvelApp app("Quorvel", instance, prevInstance, cmdLine, cmdShow);
-    AppInstance = instance;
-    DetectorWindow = nullptr;
-    return app.Run();
+    return RunQuorvel(instance, prevInstance, cmdLine, cmdShow);
 }
