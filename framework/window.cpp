@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include "framework/application.h"
+#include "framework/out_of_memory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -128,7 +129,8 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT msg, WPARAM w, LPARAM l) 
     }
     if (!object)
         return ::DefWindowProcA(window, msg, w, l);
-    return object->HandleMessage(msg, w, l);
+    // A C++ exception must not unwind through the system's frames that called us.
+    return ExitOnOutOfMemory([&] { return object->HandleMessage(msg, w, l); });
 }
 
 LRESULT TWindow::HandleMessage(UINT msg, WPARAM w, LPARAM l) {

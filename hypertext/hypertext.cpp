@@ -7,7 +7,7 @@
 
 #include "hypertext/char_class.h"
 #include "hypertext/keywords.h"
-#include "hypertext/out_of_memory.h"
+#include "framework/out_of_memory.h"
 #include "hypertext/tag_classes.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 
 #include "hypertext/clamped_sum.h"
 #include "hypertext/keywords.h"
-#include "hypertext/out_of_memory.h"
+#include "framework/out_of_memory.h"
 
 namespace {
 

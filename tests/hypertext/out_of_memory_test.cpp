@@ -1,59 +1,15 @@
 // Running out of memory: the helper, and a document parsed while an allocation fails. This
-// program replaces the global allocation functions with ones that fail once on demand, so it is
-// a program of its own: the other tests keep the sanitizer's own.
+// program's allocations fail on demand (tests/support/failing_allocation.h), so it is a program
+// of its own: the other tests keep the sanitizer's own allocation functions.
+#include "framework/out_of_memory.h"
 #include "hypertext/hypertext.h"
-#include "hypertext/out_of_memory.h"
+#include "tests/support/failing_allocation.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace {
-
-// How many allocations succeed before one fails; -1 when none is to fail.
-long AllocationsBeforeFailure = -1;
-std::size_t Allocations = 0;
-
-} // namespace
-
-// None is inlined: an optimising build would otherwise see malloc's block reach operator delete,
-// or operator new's reach free, and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (AllocationsBeforeFailure == 0) {
-        AllocationsBeforeFailure = -1;
-        throw std::bad_alloc();
-    }
-    if (AllocationsBeforeFailure > 0)
-        --AllocationsBeforeFailure;
-    ++Allocations;
-    void* const p = std::malloc(size != 0 ? size : 1);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    return p;
-}
-
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -91,16 +47,16 @@ TEST_P(ParseOutOfMemory, EveryFailingAllocationEndsTheProgram) {
     const ParseCase& c = GetParam();
     Document document;
     c.Prepare(document);
-    const std::size_t before = Allocations;
+    const std::size_t before = AllocationsMade();
     c.Parse(document);
-    const std::size_t allocations = Allocations - before;
+    const std::size_t allocations = AllocationsMade() - before;
     ASSERT_GT(allocations, 10u) << "the markup should make the parse allocate";
     for (std::size_t failing = 0; failing < allocations; ++failing) {
         EXPECT_EXIT(
             {
                 Document parsed;
                 c.Prepare(parsed);
-                AllocationsBeforeFailure = static_cast<long>(failing);
+                FailAllocationAfter(failing);
                 c.Parse(parsed);
             },
             testing::ExitedWithCode(1), "^out of memory\n$")

@@ -1,4 +1,4 @@
-#include "hypertext/out_of_memory.h"
+#include "framework/out_of_memory.h"
 
 #include <cstdio>
 #include <cstdlib>

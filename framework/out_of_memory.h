@@ -1,6 +1,7 @@
 // The program's answer to a container that cannot grow: say "out of memory" on the standard error
-// stream and end with status 1. Entry points that may allocate wrap their work in
-// ExitOnOutOfMemory rather than catching std::bad_alloc themselves.
+// stream and end with status 1. Entry points that may allocate (the program's entry, every window
+// procedure, the renderer's drawing) wrap their work in ExitOnOutOfMemory rather than catching
+// std::bad_alloc themselves, so that no exception unwinds through the system's frames.
 #pragma once
 
 #include <new>
