@@ -6,6 +6,16 @@ function(quorvel_target target)
     if(WIN32)
         # No link time in the PE headers, so the same sources always link to the same bytes.
         target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+        # A stack buffer overrun ends the program instead of running on; the executables are
+        # linked -static, so libssp comes inside them, not as a DLL beside them. The images are
+        # marked terminal-server aware, relocatable anywhere (ASLR, in 64 bits from the whole
+        # address space) and their data not executable.
+        target_compile_options(${target} PRIVATE -fstack-protector-strong)
+        target_link_options(${target} PRIVATE -fstack-protector-strong
+                                               -Wl,--tsaware,--dynamicbase,--nxcompat)
+        if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+            target_link_options(${target} PRIVATE -Wl,--high-entropy-va)
+        endif()
     endif()
     if(QUORVEL_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all

@@ -10,6 +10,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Says why the tour stopped, and how the program ended if it did (a DLL that ends it planted
+// beside it ends it with status 77, and scripts/check-package looks for that).
+int Stopped(QuorvelProcess& program, const char* why) {
+    DWORD status = 0;
+    if (program.WaitForExit(0, &status))
+        std::fprintf(stderr, "%s: Quorvel ended with status %lu\n", why, status);
+    else
+        std::fprintf(stderr, "%s\n", why);
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: quorvel_tour PATH\\Quorvel.exe [hold-milliseconds]\n");
@@ -17,19 +32,15 @@ int main(int argc, char** argv) {
     }
     DWORD holdMs = argc > 2 ? static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) : 0;
     QuorvelProcess program(argv[1]);
-    if (!program.Started()) {
-        std::fprintf(stderr, "Quorvel did not start\n");
-        return 1;
-    }
+    if (!program.Started())
+        return Stopped(program, "Quorvel did not start");
     PatchWindow patches(560, 440, 80,
                         {RGB(0xDC, 0x14, 0x3C), RGB(0x41, 0x69, 0xE1), RGB(0xFF, 0xD7, 0x00),
                          RGB(0x12, 0x34, 0x56)});
     std::printf("%-6s %-6s %-4s %-4s %-4s %-7s %s\n", "X", "Y", "R", "G", "B", "Hex", "Name");
     for (size_t i = 0; i < 4; ++i) {
-        if (!MovePointerAndWait(program, patches.Centre(i), program.Field(IDC_HEX))) {
-            std::fprintf(stderr, "the readout did not follow the pointer\n");
-            return 1;
-        }
+        if (!MovePointerAndWait(program, patches.Centre(i), program.Field(IDC_HEX)))
+            return Stopped(program, "the readout did not follow the pointer");
         std::printf("%-6s %-6s %-4s %-4s %-4s %-7s %s\n", program.Field(IDC_X).c_str(),
                     program.Field(IDC_Y).c_str(), program.Field(IDC_RED).c_str(),
                     program.Field(IDC_GREEN).c_str(), program.Field(IDC_BLUE).c_str(),

@@ -1,6 +1,6 @@
-// A DLL loaded from the system folder only. The test runs with winmm native first, the order
-// Windows looks for it in: a winmm.dll beside the program would be found before the system's. The
-// DLL planted there ends this process with status 77 if it is ever loaded.
+// A DLL loaded from the system folder only. Wine looks for winmm as Windows does
+// (scripts/wine-run): a winmm.dll beside the program would be found before the system's. The DLL
+// planted there ends this process with status 77 if it is ever loaded.
 #include "framework/system_dlls.h"
 #include "tests/support/import_slots.h"
 #include "tests/support/planted_dll.h"
