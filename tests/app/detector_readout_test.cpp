@@ -1,10 +1,10 @@
 // The detector's readout of the pointer's place. The pointer is read through a stand-in for
 // GetCursorPos, so that a test can put it where the test display has no screen, or have it fail
 // as on a locked workstation, whose GetCursorPos leaves in its point what is not the pointer's
-// place. The detector keeps the last place it read across its instances, and reads nothing while
-// the pointer stays there, so each readout first passes through a place no test uses.
+// place.
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
+#include "tests/app/pointer_stand_in.h"
 #include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
@@ -13,30 +13,11 @@
 
 namespace {
 
-constexpr POINT NoTestsPlace = {-3517, 2861};
-
-POINT StandInPlace;
-
-BOOL WINAPI CursorAtTheStandInPlace(POINT* at) {
-    *at = StandInPlace;
-    return TRUE;
-}
-
 // Fails as on a locked workstation, leaving a made-up place behind.
 BOOL WINAPI CursorOfALockedWorkstation(POINT* at) {
     *at = {321, 123};
     ::SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
-}
-
-// Has `detector` read the pointer at `at`, a move from wherever an earlier readout left it.
-void ReadOutAt(TQuorvelDlg& detector, POINT at) {
-    ImportSlot<decltype(&::GetCursorPos)> pointer("GetCursorPos", CursorAtTheStandInPlace);
-    ASSERT_TRUE(pointer.Found());
-    for (POINT place : {NoTestsPlace, at}) {
-        StandInPlace = place;
-        detector.UpdateColorInfo();
-    }
 }
 
 std::string FieldText(const TQuorvelDlg& detector, int id) {
