@@ -10,6 +10,7 @@
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
+#include "tests/app/pointer_stand_in.h"
 #include "tests/e2e/repaint_check.h"
 #include "tests/hypertext/gdi_ledger.h"
 #include "tests/framework/expected_dialog_layout.h"
@@ -139,7 +140,7 @@ TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
     ExpectLaidOutFor(dialog, 96);
     const std::vector<RECT> placesAt96 = ControlPlaces(dialog);
 
-    detector->SendMessage(WM_NCMOUSEMOVE);
+    ReadOutAt(*detector, {640, 480});
     const std::vector<std::string> readout = Readout(dialog);
     ASSERT_EQ(6u, readout[1].size()) << "no readout to keep";
     KeyRecorder keys;
@@ -181,7 +182,8 @@ TEST(DetectorDpi, ScreenShowsWhatTheDetectorDrawsAfterEachChange) {
     FramedDetector framed;
     ASSERT_TRUE(framed.Create(true));
     HWND frame = framed.Frame.GetHandle();
-    framed.Detector->SendMessage(WM_NCMOUSEMOVE);
+    ReadOutAt(*framed.Detector, {320, 240});
+    ASSERT_EQ(6u, Readout(framed.Detector->GetHandle())[1].size()) << "no readout on the screen";
     const RepaintCheck start = RepaintWhole(frame);
     EXPECT_TRUE(start.Clean()) << "before any change: " << start.Describe();
     UINT from = 96;

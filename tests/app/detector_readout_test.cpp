@@ -1,12 +1,11 @@
-// The detector's readout of the pointer's place and the pixel there. Both are read through
-// stand-ins for GetCursorPos and GetPixel, so that a test can put the pointer where the test
-// display has no screen, or have either read fail as on a locked workstation: its GetCursorPos
-// leaves in its point what is not the pointer's place, and its GetPixel answers CLR_INVALID. The
-// detector keeps the last place it read across its instances, and reads nothing while the pointer
-// stays there, so each readout first passes through a place no test uses.
+// The detector's readout of the pointer's place and the pixel there, both read through stand-ins
+// (tests/app/pointer_stand_in.h), so that a test can put the pointer where the test display has no
+// screen, or have either read fail as on a locked workstation: its GetCursorPos leaves in its point
+// what is not the pointer's place, and its GetPixel answers CLR_INVALID.
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
+#include "tests/app/pointer_stand_in.h"
 #include "tests/e2e/quorvel_driver.h"
 #include "tests/support/import_slots.h"
 
@@ -16,38 +15,11 @@
 
 namespace {
 
-constexpr POINT NoTestsPlace = {-3517, 2861};
-
-POINT StandInPlace;
-COLORREF StandInColor;
-
-BOOL WINAPI CursorAtTheStandInPlace(POINT* at) {
-    *at = StandInPlace;
-    return TRUE;
-}
-
-COLORREF WINAPI StandInPixel(HDC, int, int) {
-    return StandInColor;
-}
-
 // Fails as on a locked workstation, leaving a made-up place behind.
 BOOL WINAPI CursorOfALockedWorkstation(POINT* at) {
     *at = {321, 123};
     ::SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
-}
-
-// One look of `detector` at the pointer, at `at` over a pixel of `color`.
-void LookAt(TQuorvelDlg& detector, POINT at, COLORREF color) {
-    StandInPlace = at;
-    StandInColor = color;
-    detector.UpdateColorInfo();
-}
-
-// Has `detector` read `color` at `at`, a move from wherever an earlier readout left it.
-void ReadOutAt(TQuorvelDlg& detector, POINT at, COLORREF color = RGB(0x12, 0x34, 0x56)) {
-    LookAt(detector, NoTestsPlace, RGB(0, 0, 0));
-    LookAt(detector, at, color);
 }
 
 std::string FieldText(const TQuorvelDlg& detector, int id) {
@@ -58,10 +30,7 @@ std::string FieldText(const TQuorvelDlg& detector, int id) {
 
 class DetectorReadout : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Pointer.Found() && Pixel.Found());
-        ASSERT_TRUE(Framed.Create());
-    }
+    void SetUp() override { ASSERT_TRUE(Framed.Create()); }
 
     // Every field of the readout, and the swatch's colour, in one line.
     std::string Readout() const {
@@ -71,8 +40,6 @@ protected:
         return shown + "swatch " + HexOf(Detector->Sample->GetBkgndColor());
     }
 
-    ImportSlot<decltype(&::GetCursorPos)> Pointer{"GetCursorPos", CursorAtTheStandInPlace};
-    ImportSlot<decltype(&::GetPixel)> Pixel{"GetPixel", StandInPixel};
     FramedDetector Framed;
     TQuorvelDlg* const Detector = Framed.Detector;
 };
