@@ -5,7 +5,10 @@ function(quorvel_target target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     if(WIN32)
         # No link time in the PE headers, so the same sources always link to the same bytes.
-        target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+        # Two resource scripts compiled apart and holding one identifier reach only the linker,
+        # which warns (".rsrc merge failure: duplicate leaf") and links all the same: any warning
+        # fails the link instead.
+        target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp -Wl,--fatal-warnings)
     endif()
     if(QUORVEL_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
