@@ -5,7 +5,10 @@ function(quorvel_target target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     if(WIN32)
         # No link time in the PE headers, so the same sources always link to the same bytes.
-        target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+        # Two resource scripts compiled apart and holding one identifier reach only the linker,
+        # which warns (".rsrc merge failure: duplicate leaf") and links all the same: any warning
+        # fails the link instead.
+        target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp -Wl,--fatal-warnings)
         # A stack buffer overrun ends the program instead of running on; the executables are
         # linked -static, so libssp comes inside them, not as a DLL beside them. The images are
         # marked terminal-server aware, relocatable anywhere (ASLR, in 64 bits from the whole

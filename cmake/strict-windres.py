@@ -8,6 +8,7 @@ one test's dialog or string silently replace another's, so either one fails the 
 
     strict-windres.py WINDRES ARGUMENTS...   (as CMake would call windres)
 """
+import os
 import re
 import subprocess
 import sys
@@ -19,7 +20,9 @@ ARITHMETIC = re.compile(r"^[0-9a-fA-FxX()+\-*|&~<> ]+$")
 
 
 def run_windres(command):
-    result = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    # The warning is recognised by its English text, which a translated locale would change.
+    english = dict(os.environ, LC_ALL="C")
+    result = subprocess.run(command, stderr=subprocess.PIPE, text=True, env=english)
     sys.stderr.write(result.stderr)
     if result.returncode != 0:
         return result.returncode
