@@ -1,10 +1,11 @@
 #include "bench/readout_latency.h"
 
 #include "framework/clock.h"
-#include "tests/e2e/screen_capture.h"
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
+#include "tests/support/color_hex.h"
+#include "tests/support/screen_capture.h"
 
 #include <cstdint>
 #include <cstdio>

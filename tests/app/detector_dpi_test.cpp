@@ -11,9 +11,9 @@
 #include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
 #include "tests/app/pointer_stand_in.h"
-#include "tests/e2e/repaint_check.h"
-#include "tests/hypertext/gdi_ledger.h"
 #include "tests/framework/expected_dialog_layout.h"
+#include "tests/hypertext/gdi_ledger.h"
+#include "tests/support/repaint_check.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
-#include "tests/e2e/quorvel_driver.h"
+#include "tests/support/clipboard_text.h"
 #include "tests/support/import_slots.h"
+#include "tests/support/message_pump.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,10 @@
 #include "tests/app/framed_detector.h"
 #include "tests/app/key_recorder.h"
 #include "tests/app/pointer_stand_in.h"
-#include "tests/e2e/quorvel_driver.h"
+#include "tests/support/clipboard_text.h"
+#include "tests/support/color_hex.h"
 #include "tests/support/import_slots.h"
+#include "tests/support/message_pump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/app/key_recorder.h"
-
-#include "tests/e2e/quorvel_driver.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/user_input.h"
 
 KeyRecorder* KeyRecorder::Current = nullptr;
 

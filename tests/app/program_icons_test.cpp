@@ -6,9 +6,9 @@
 #include "app/detector_dlg.h"
 #include "app/quorvel_app.h"
 #include "res/resource_ids.h"
-#include "tests/e2e/quorvel_driver.h"
 #include "tests/support/resource_module.h"
 #include "tests/support/thread_dialog.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace {
 
 // The program's application, asked for its main window without running.
-class ProgramUnderTest : public TQuorvelApp {
+class ApplicationUnderTest : public TQuorvelApp {
 public:
-    ProgramUnderTest()
+    ApplicationUnderTest()
         : TQuorvelApp("Quorvel", ::GetModuleHandleA(nullptr), nullptr, "", SW_SHOWNOACTIVATE) {}
     TWindow* BuildMainWindow() {
         InitMainWindow();
@@ -49,7 +49,7 @@ protected:
     }
 
     ResourceModule Module;
-    ProgramUnderTest Program;
+    ApplicationUnderTest Program;
     TWindow* Frame = nullptr;
     TQuorvelDlg* Detector = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
 #include "tests/app/secondary_dialog_makers.h"
-#include "tests/e2e/quorvel_driver.h"
 #include "tests/support/thread_dialog.h"
+#include "tests/support/user_input.h"
+#include "tests/support/window_points.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 

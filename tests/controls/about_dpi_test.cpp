@@ -8,10 +8,10 @@
 // every piece of text it writes, with the rectangle the piece covers.
 #include "controls/about_dlg.h"
 #include "res/resource_ids.h"
-#include "tests/e2e/repaint_check.h"
-#include "tests/e2e/screen_capture.h"
 #include "tests/framework/expected_dialog_layout.h"
 #include "tests/support/import_slots.h"
+#include "tests/support/repaint_check.h"
+#include "tests/support/screen_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,11 @@
 #include "tests/e2e/quorvel_fixture.h"
 
 #include "framework/idle_pacer.h"
+#include "tests/support/color_hex.h"
+#include "tests/support/screen_capture.h"
+#include "tests/support/user_input.h"
+#include "tests/support/window_points.h"
+#include "tests/support/window_text.h"
 
 namespace {
 

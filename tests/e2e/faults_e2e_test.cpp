@@ -6,6 +6,11 @@
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
+#include "tests/support/clipboard_text.h"
+#include "tests/support/color_hex.h"
+#include "tests/support/user_input.h"
+#include "tests/support/window_points.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 

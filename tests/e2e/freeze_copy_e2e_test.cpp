@@ -1,5 +1,8 @@
 // Colour names, F5 and F6 as a user meets them, with Quorvel running as its own program.
 #include "tests/e2e/quorvel_fixture.h"
+#include "tests/support/clipboard_text.h"
+#include "tests/support/color_hex.h"
+#include "tests/support/user_input.h"
 
 namespace {
 

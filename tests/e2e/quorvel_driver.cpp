@@ -1,10 +1,12 @@
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
+#include "tests/support/user_input.h"
+#include "tests/support/window_points.h"
+#include "tests/support/window_text.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -105,41 +107,6 @@ bool DestroyWatch::DestroyedBeforeTheEnd() {
     return Seen;
 }
 
-namespace {
-
-INPUT KeyInput(WORD vk, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = flags;
-    return input;
-}
-
-void SendInputs(std::vector<INPUT> inputs) {
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-} // namespace
-
-void TypeKey(WORD key, bool shift) {
-    std::vector<INPUT> inputs;
-    if (shift)
-        inputs.push_back(KeyInput(VK_SHIFT, 0));
-    inputs.push_back(KeyInput(key, 0));
-    inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
-    if (shift)
-        inputs.push_back(KeyInput(VK_SHIFT, KEYEVENTF_KEYUP));
-    SendInputs(inputs);
-}
-
-void HoldKey(WORD key, int presses) {
-    SendInputs(std::vector<INPUT>(static_cast<size_t>(presses), KeyInput(key, 0)));
-}
-
-void ReleaseKey(WORD key) {
-    SendInputs({KeyInput(key, KEYEVENTF_KEYUP)});
-}
-
 // Keys go to the focus of the program's thread, which it sets once it has taken the activation.
 bool Focus(HWND window) {
     ::SetForegroundWindow(window);
@@ -230,38 +197,6 @@ bool WaitUntilGone(HWND window) {
 bool CloseWithOk(HWND dialog) {
     ::PostMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     return WaitUntilGone(dialog);
-}
-
-POINT CentreOf(HWND window) {
-    RECT r;
-    ::GetWindowRect(window, &r);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-POINT CloseBoxOf(HWND window) {
-    RECT r;
-    ::GetWindowRect(window, &r);
-    const int captionMiddle =
-        r.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
-    auto onCloseBox = [&](LONG x) {
-        return ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, captionMiddle)) == HTCLOSE;
-    };
-    LONG right = r.right - 1;
-    while (right > r.left && !onCloseBox(right))
-        --right;
-    LONG left = right;
-    while (left > r.left && onCloseBox(left - 1))
-        --left;
-    return {(left + right) / 2, captionMiddle};
-}
-
-void ClickAt(POINT at) {
-    ::SetCursorPos(at.x, at.y);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
 }
 
 HWND OpenAbout(const QuorvelProcess& program) {
@@ -388,46 +323,4 @@ bool ParkPointer(const QuorvelProcess& program) {
     const POINT parking{1200, 40};
     ::SetCursorPos(parking.x, parking.y);
     return WaitUntil([&] { return program.Field(IDC_X) == std::to_string(parking.x); });
-}
-
-std::string HexOf(COLORREF color) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", GetRValue(color), GetGValue(color),
-                  GetBValue(color));
-    return hex;
-}
-
-// GetWindowTextLength would send another program's window a message, and wait on it if busy.
-std::string WindowText(HWND window) {
-    char text[256] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string ClipboardText() {
-    std::string text = "<none>";
-    if (!::OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-        if (const char* chars = static_cast<const char*>(::GlobalLock(data))) {
-            text.assign(chars, strnlen(chars, ::GlobalSize(data)));
-            ::GlobalUnlock(data);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
-void SetClipboardText(const std::string& text) {
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(::GlobalLock(block), text.c_str(), text.size() + 1);
-    ::GlobalUnlock(block);
-    if (::OpenClipboard(nullptr)) {
-        ::EmptyClipboard();
-        if (::SetClipboardData(CF_TEXT, block))
-            block = nullptr;
-        ::CloseClipboard();
-    }
-    if (block)
-        ::GlobalFree(block);
 }

@@ -4,8 +4,8 @@
 #ifndef QUORVEL_TESTS_E2E_QUORVEL_DRIVER_H
 #define QUORVEL_TESTS_E2E_QUORVEL_DRIVER_H
 
-#include "tests/e2e/screen_capture.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/screen_capture.h"
 
 #include <windows.h>
 
@@ -64,11 +64,6 @@ private:
     std::thread Watcher;
 };
 
-// Presses and releases `key` (with Shift held if asked) for whichever window has the focus.
-void TypeKey(WORD key, bool shift = false);
-// Presses `key` `presses` times without releasing it, as a held key repeats.
-void HoldKey(WORD key, int presses = 1);
-void ReleaseKey(WORD key);
 // Brings `window` to the foreground and waits until its program has taken the activation.
 bool Focus(HWND window);
 // Gives `window` the focus, types `key` and waits until the program has taken it.
@@ -92,11 +87,6 @@ HWND WaitForMessageBox(DWORD pid, DWORD timeoutMs = 5000);
 bool WaitUntilGone(HWND window);
 // Presses a dialog's OK button (posted, so the pointer stays) and waits until the dialog is gone.
 bool CloseWithOk(HWND dialog);
-POINT CentreOf(HWND window);
-// A point on the close box in the caption of top-level `window`, found by asking the window.
-POINT CloseBoxOf(HWND window);
-// Moves the pointer to `at` and clicks the left button there.
-void ClickAt(POINT at);
 
 // Clicks the program's About button and waits for the About box; null if none came.
 HWND OpenAbout(const QuorvelProcess& program);
@@ -141,15 +131,5 @@ std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, Screen
 // Moves the pointer to a spot away from every patch and waits until the readout shows it there,
 // so that the next move onto a patch is a move, whatever the previous test left behind.
 bool ParkPointer(const QuorvelProcess& program);
-
-std::string HexOf(COLORREF color);
-
-// The text of `window` as GetWindowText reads it: a caption, or the text of a control of this
-// program or a static of another's, up to 255 characters.
-std::string WindowText(HWND window);
-
-// The clipboard's CF_TEXT, or "<none>" when it holds no text.
-std::string ClipboardText();
-void SetClipboardText(const std::string& text);
 
 #endif

@@ -5,9 +5,9 @@
 
 #include "tests/e2e/e2e_paths.h"
 #include "tests/e2e/quorvel_driver.h"
-#include "tests/e2e/repaint_check.h"
 
 #include "res/resource_ids.h"
+#include "tests/support/repaint_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 // The detector's secondary commands as a user meets them: About from its button, Help through
 // the shell, and the Options and Colour Browser dialogs that only a posted command opens.
 #include "tests/e2e/quorvel_fixture.h"
+#include "tests/support/clipboard_text.h"
+#include "tests/support/color_hex.h"
+#include "tests/support/user_input.h"
+#include "tests/support/window_points.h"
 
 #include <string>
 #include <vector>

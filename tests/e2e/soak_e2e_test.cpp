@@ -10,6 +10,10 @@
 // process's private bytes), which is compared.
 #include "tests/e2e/quorvel_fixture.h"
 
+#include "tests/support/clipboard_text.h"
+#include "tests/support/color_hex.h"
+#include "tests/support/user_input.h"
+
 #include <psapi.h>
 
 #include <cstdio>

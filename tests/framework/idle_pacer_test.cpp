@@ -14,9 +14,10 @@
 #include "framework/idle_pacer.h"
 #include "framework/window.h"
 #include "tests/framework/framework_test_ids.h"
-#include "tests/e2e/quorvel_driver.h"
 #include "tests/framework/pacer_ledgers.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/thread_dialog.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "tests/e2e/repaint_check.h"
+#include "tests/support/repaint_check.h"
 
-#include "tests/e2e/quorvel_driver.h"
-#include "tests/e2e/screen_capture.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/screen_capture.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // again: the two must agree. The only difference allowed is a caret's blink, inside the
 // rectangle of the caret that the window's thread shows. The window may be this thread's (its
 // messages are pumped while waiting) or another program's.
-#ifndef QUORVEL_TESTS_E2E_REPAINT_CHECK_H
-#define QUORVEL_TESTS_E2E_REPAINT_CHECK_H
+#ifndef QUORVEL_TESTS_SUPPORT_REPAINT_CHECK_H
+#define QUORVEL_TESTS_SUPPORT_REPAINT_CHECK_H
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/screen_capture.h"
+#include "tests/support/screen_capture.h"
 
 ScreenCapture::ScreenCapture(const RECT& area)
     : Area(area), Width(area.right - area.left), Height(area.bottom - area.top) {

@@ -1,8 +1,8 @@
 // Reads back what the screen shows in a rectangle, from a second process, without sending the
 // program under test any message: a poll that woke the program would shorten the very wait that
 // is being measured.
-#ifndef QUORVEL_TESTS_E2E_SCREEN_CAPTURE_H
-#define QUORVEL_TESTS_E2E_SCREEN_CAPTURE_H
+#ifndef QUORVEL_TESTS_SUPPORT_SCREEN_CAPTURE_H
+#define QUORVEL_TESTS_SUPPORT_SCREEN_CAPTURE_H
 
 #include <windows.h>
 
