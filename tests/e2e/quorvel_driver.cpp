@@ -6,7 +6,6 @@
 #include "tests/support/window_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {

@@ -1,5 +1,5 @@
-// Reads back what the screen shows in a rectangle, from a second process, without sending the
-// program under test any message: a poll that woke the program would shorten the very wait that
+// Reads back what the screen shows in a rectangle, without sending the window's program any
+// message: a poll from a second process that woke the program would shorten the very wait that
 // is being measured.
 #ifndef QUORVEL_TESTS_SUPPORT_SCREEN_CAPTURE_H
 #define QUORVEL_TESTS_SUPPORT_SCREEN_CAPTURE_H
