@@ -202,7 +202,9 @@ TEST(BitmapFile, OneOf4GiBOrMoreIsRefusedBeforeABufferIsMade) {
     WriteAtOffset(file.Path(), 0x100000000 + picture.size(), {});
     const SIZE_T peakBefore = MemoryCounters().PeakWorkingSetSize;
     EXPECT_THROW(TDiBitmap(file.Path().c_str()), TXGdi);
-    EXPECT_LT(MemoryCounters().PeakWorkingSetSize - peakBefore, SIZE_T{1} << 30);
+    // Compared rather than subtracted: the 32-bit build under emulation has reported a peak
+    // lower than the one before.
+    EXPECT_LT(MemoryCounters().PeakWorkingSetSize, peakBefore + (SIZE_T{1} << 30));
 }
 
 TEST(BitmapFile, MissingFileAndDirectoryAreRefused) {
