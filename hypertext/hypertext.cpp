@@ -5,9 +5,9 @@
 // "b " and " c".
 #include "hypertext/hypertext.h"
 
+#include "framework/out_of_memory.h"
 #include "hypertext/char_class.h"
 #include "hypertext/keywords.h"
-#include "framework/out_of_memory.h"
 #include "hypertext/tag_classes.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 // 5 + 14 = 19 would end at 19 + 12 + 5 = 36 <= 60, so it stays on the line.
 #include "hypertext/win_hyper_text.h"
 
+#include "framework/out_of_memory.h"
 #include "hypertext/clamped_sum.h"
 #include "hypertext/keywords.h"
-#include "framework/out_of_memory.h"
 
 namespace {
 
