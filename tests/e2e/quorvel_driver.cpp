@@ -80,30 +80,54 @@ void QuorvelProcess::PressKey(WORD key, bool shift) {
     PressKeyIn(Frame, key, shift);
 }
 
-// The program destroys its frame some milliseconds before its process ends; a look every
-// millisecond sees the gap. A process that dies takes its windows with it as it ends.
+// A hidden child of the watch's own thread, the witness, sits in the watched window. Destroying
+// that window, the program's thread sends the witness WM_DESTROY and waits for the answer, so a
+// thread that pumps its messages cannot miss it, however loaded the machine. A process that dies
+// has its windows removed without a message to anyone.
 DestroyWatch::DestroyWatch(HWND window, HANDLE process)
-    : Watcher([this, window, process] {
-          while (!Stop) {
-              if (!::IsWindow(window)) {
-                  Seen = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-                  return;
-              }
-              if (::WaitForSingleObject(process, 1) == WAIT_OBJECT_0)
-                  return;
-          }
-      }) {}
+    : Process(process), Ready(::CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+      Stop(::CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+      Watcher([this, window] { Watch(window); }) {
+    ::WaitForSingleObject(Ready, INFINITE);
+}
 
 DestroyWatch::~DestroyWatch() {
-    Stop = true;
+    ::SetEvent(Stop);
     if (Watcher.joinable())
         Watcher.join();
+    ::CloseHandle(Stop);
+    ::CloseHandle(Ready);
 }
 
 bool DestroyWatch::DestroyedBeforeTheEnd() {
     if (Watcher.joinable())
         Watcher.join();
     return Seen;
+}
+
+void DestroyWatch::Watch(HWND window) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = WitnessProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QuorvelDestroyWitness";
+    ::RegisterClassA(&wc);
+    HWND witness = ::CreateWindowExA(WS_EX_NOPARENTNOTIFY, wc.lpszClassName, "", WS_CHILD, 0, 0, 0,
+                                     0, window, nullptr, wc.hInstance, nullptr);
+    ::SetWindowLongPtrA(witness, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ::SetEvent(Ready);
+    const HANDLE ends[] = {Process, Stop};
+    while (::MsgWaitForMultipleObjects(2, ends, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 2)
+        PumpMessages();
+    if (::IsWindow(witness))
+        ::DestroyWindow(witness);
+}
+
+LRESULT CALLBACK DestroyWatch::WitnessProc(HWND witness, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    auto* watch = reinterpret_cast<DestroyWatch*>(::GetWindowLongPtrA(witness, GWLP_USERDATA));
+    if (message == WM_DESTROY && watch && ::WaitForSingleObject(watch->Process, 0) == WAIT_TIMEOUT)
+        watch->Seen = true;
+    return ::DefWindowProcA(witness, message, wParam, lParam);
 }
 
 // Keys go to the focus of the program's thread, which it sets once it has taken the activation.

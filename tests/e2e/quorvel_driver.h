@@ -55,11 +55,16 @@ public:
     DestroyWatch(const DestroyWatch&) = delete;
     DestroyWatch& operator=(const DestroyWatch&) = delete;
 
-    // Waits until the window or the process has gone, and says whether the window went first.
+    // Waits until the process has ended, and says whether the window was destroyed before that.
     bool DestroyedBeforeTheEnd();
 
 private:
-    std::atomic<bool> Stop{false};
+    void Watch(HWND window);
+    static LRESULT CALLBACK WitnessProc(HWND witness, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HANDLE Process;
+    HANDLE Ready;
+    HANDLE Stop;
     std::atomic<bool> Seen{false};
     std::thread Watcher;
 };
