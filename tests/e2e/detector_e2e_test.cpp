@@ -80,9 +80,9 @@ TEST_F(DetectorTest, StillPointerKeepsTheReadoutUntilItMoves) {
 // After a rest longer than the loop's resting wait, a move must wake the program by itself: the
 // hex field's pixels on the screen show the new colour within a quarter of a second (times the
 // patience, as every wait here), where a broken wake would leave them until the rest ends, most
-// of a second later. Only the screen is
-// read (asking the program for a field's text would wake its loop) and the focus is elsewhere, so
-// no blinking caret wakes it either. A few rounds, since some other message could end a rest.
+// of a second later. Only the screen is read (asking the program for a field's text would wake its
+// loop) and the focus is elsewhere, so no blinking caret wakes it either. A few rounds, since some
+// other message could end a rest.
 TEST_F(DetectorTest, AMoveAfterARestWakesTheReadout) {
     RECT hexRect;
     ::GetWindowRect(Program.Control(IDC_HEX), &hexRect);

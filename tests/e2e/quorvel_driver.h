@@ -9,7 +9,6 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,7 +64,7 @@ private:
     HANDLE Process;
     HANDLE Ready;
     HANDLE Stop;
-    std::atomic<bool> Seen{false};
+    bool Seen = false; // read after the watcher has ended
     std::thread Watcher;
 };
 
