@@ -1,14 +1,18 @@
 // A short guided tour for a newcomer without a display of their own (scripts/run starts it on a
 // private X server): it starts Quorvel, puts up colour patches, moves the pointer over them and
-// prints what the program reads out, then holds still long enough for a screenshot.
+// prints what the program reads out, opens and closes the About box, copies the gold patch's hex
+// code with F6, then holds still long enough for a screenshot. scripts/check-package takes the
+// program along these paths with DLLs planted beside it, so a step that fails fails the tour.
 //
 //     quorvel_tour.exe PATH\Quorvel.exe [hold-milliseconds]
 #include "tests/e2e/quorvel_driver.h"
+#include "tests/support/clipboard_text.h"
 
 #include "res/resource_ids.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -46,6 +50,17 @@ int main(int argc, char** argv) {
                     program.Field(IDC_GREEN).c_str(), program.Field(IDC_BLUE).c_str(),
                     program.Field(IDC_HEX).c_str(), program.Field(IDC_NAME).c_str());
     }
+    const HWND about = OpenAbout(program);
+    if (!about || !CloseWithOk(about))
+        return Stopped(program, "the About box did not open and close");
+    std::printf("About box opened and closed\n");
+    if (!MovePointerAndWait(program, patches.Centre(2), program.Field(IDC_HEX)))
+        return Stopped(program, "the readout did not follow the pointer back from About");
+    program.PressKey(VK_F6);
+    const std::string copied = ClipboardText();
+    if (copied != program.Field(IDC_HEX))
+        return Stopped(program, "F6 did not copy the hex code");
+    std::printf("F6 copied %s\n", copied.c_str());
     std::printf("holding\n");
     std::fflush(stdout);
     PumpFor(holdMs);
