@@ -1,7 +1,7 @@
+// The DLL search is already limited here: the loader did it before the C runtime started
+// (framework/early_dll_search_limit.cpp).
 #include "app/run_quorvel.h"
-#include "framework/system_dlls.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow) {
-    LimitDllSearchToSystemFolder();
     return RunQuorvel(instance, prevInstance, cmdLine, cmdShow);
 }

@@ -1,14 +1,18 @@
 // A short guided tour for a newcomer without a display of their own (scripts/run starts it on a
-// private X server): it starts Quorvel, puts up colour patches, moves the pointer over them and
-// prints what the program reads out, then holds still long enough for a screenshot.
+// private X server): it starts Quorvel, opens and closes the About box, puts up colour patches,
+// moves the pointer over them and prints what the program reads out, copies the last hex code
+// with F6, then holds still long enough for a screenshot. scripts/check-package takes the
+// program along these paths with DLLs planted beside it, so a step that fails fails the tour.
 //
 //     quorvel_tour.exe PATH\Quorvel.exe [hold-milliseconds]
 #include "tests/e2e/quorvel_driver.h"
+#include "tests/support/clipboard_text.h"
 
 #include "res/resource_ids.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -34,6 +38,14 @@ int main(int argc, char** argv) {
     QuorvelProcess program(argv[1]);
     if (!program.Started())
         return Stopped(program, "Quorvel did not start");
+    // Before the patches go up, so that no patch is left to paint again where the box lay; once
+    // the readout follows the pointer, so that the program takes the click.
+    if (!ParkPointer(program))
+        return Stopped(program, "the readout did not follow the pointer");
+    const HWND about = OpenAbout(program);
+    if (!about || !CloseWithOk(about))
+        return Stopped(program, "the About box did not open and close");
+    std::printf("About box opened and closed\n");
     PatchWindow patches(560, 440, 80,
                         {RGB(0xDC, 0x14, 0x3C), RGB(0x41, 0x69, 0xE1), RGB(0xFF, 0xD7, 0x00),
                          RGB(0x12, 0x34, 0x56)});
@@ -46,6 +58,15 @@ int main(int argc, char** argv) {
                     program.Field(IDC_GREEN).c_str(), program.Field(IDC_BLUE).c_str(),
                     program.Field(IDC_HEX).c_str(), program.Field(IDC_NAME).c_str());
     }
+    // The pointer rests on the last patch, so the readout stays what it showed.
+    const std::string shown = program.Field(IDC_HEX);
+    program.PressKey(VK_F6);
+    const std::string copied = ClipboardText();
+    if (copied != shown) {
+        std::fprintf(stderr, "F6 copied %s, not %s\n", copied.c_str(), shown.c_str());
+        return Stopped(program, "F6 did not copy the hex code shown");
+    }
+    std::printf("F6 copied %s\n", copied.c_str());
     std::printf("holding\n");
     std::fflush(stdout);
     PumpFor(holdMs);

@@ -1,13 +1,15 @@
 // A copy of the DLL that stands for one planted where a program must not load it from
-// (planted_dll.c): loaded, it ends the process with status 77. Tests link
-// quorvel_planted_dll_path.
+// (planted_dll.c): loaded, it names itself and ends the process with status 77; and the names it
+// is planted under. Tests link quorvel_planted_dll_path.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 inline std::string ProgramFolder() {
     char path[MAX_PATH];
@@ -35,10 +37,23 @@ public:
 };
 
 // Whether a load of `name` finds a file, looked for as a load by that bare name would look for it;
-// as a data file, so that none of its code runs.
+// mapped without its imports or its entry point, so that none of its code runs. (Wine looks for a
+// data file everywhere, whatever limits the search.)
 inline bool Findable(const char* name) {
-    const HMODULE found = ::LoadLibraryExA(name, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const HMODULE found = ::LoadLibraryExA(name, nullptr, DONT_RESOLVE_DLL_REFERENCES);
     if (found)
         ::FreeLibrary(found);
     return found != nullptr;
+}
+
+// Every name the plant lies under beside a program that must load none of them
+// (planted_dll_names.txt).
+inline std::vector<std::string> PlantedDllNames() {
+    std::ifstream list("Z:" QUORVEL_PLANTED_DLL_NAMES);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && line[0] != '#')
+            names.push_back(line);
+    }
+    return names;
 }
