@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -178,25 +179,25 @@ TEST(AboutDlg, TakesItsIconsAndTitleFromTheModuleItIsGiven) {
     EXPECT_STREQ("Quorvel, from a module of resources alone", title);
 }
 
-// Cursors loaded from resources and destroyed, while the stand-ins below take the places of
-// LoadImageA and DestroyCursor (Wine counts no USER objects).
-int AboutCursorsLoaded = 0;
-int AboutCursorsDestroyed = 0;
+// The cursors loaded from resources as the caller's own (not shared, which belong to the system)
+// and not destroyed yet, while the stand-ins below take the places of LoadImageA and
+// DestroyCursor (Wine counts no USER objects).
+std::set<HCURSOR> AboutCursorsHeld;
 decltype(&::LoadImageA) RealAboutLoadImageA;
 decltype(&::DestroyCursor) RealAboutDestroyCursor;
 
 HANDLE WINAPI CountingLoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy,
                                  UINT flags) {
     const HANDLE image = RealAboutLoadImageA(module, name, type, cx, cy, flags);
-    if (image && type == IMAGE_CURSOR)
-        ++AboutCursorsLoaded;
+    if (image && type == IMAGE_CURSOR && !(flags & LR_SHARED))
+        AboutCursorsHeld.insert(static_cast<HCURSOR>(image));
     return image;
 }
 
 BOOL WINAPI CountingDestroyCursor(HCURSOR cursor) {
     const BOOL destroyed = RealAboutDestroyCursor(cursor);
     if (destroyed)
-        ++AboutCursorsDestroyed;
+        AboutCursorsHeld.erase(cursor);
     return destroyed;
 }
 
@@ -209,7 +210,7 @@ TEST(AboutDlg, OpenedAndClosedRoundAfterRoundItGivesBackAllItTakes) {
     ASSERT_TRUE(load.Found() && destroy.Found());
     RealAboutLoadImageA = load.Real;
     RealAboutDestroyCursor = destroy.Real;
-    AboutCursorsLoaded = AboutCursorsDestroyed = 0;
+    AboutCursorsHeld.clear();
     GdiLedger ledger;
     ASSERT_TRUE(ledger.Complete());
     constexpr int Rounds = 30;
@@ -224,8 +225,7 @@ TEST(AboutDlg, OpenedAndClosedRoundAfterRoundItGivesBackAllItTakes) {
     }
     EXPECT_GE(ledger.Made(), size_t{Rounds}) << "the body was not drawn in every round";
     EXPECT_EQ(0u, ledger.Outstanding()) << "GDI objects or device contexts kept";
-    EXPECT_EQ(Rounds, AboutCursorsLoaded);
-    EXPECT_EQ(AboutCursorsLoaded, AboutCursorsDestroyed) << "link cursors kept";
+    EXPECT_TRUE(AboutCursorsHeld.empty()) << AboutCursorsHeld.size() << " link cursors kept";
 }
 
 // A parent that shows how many child objects it holds.
