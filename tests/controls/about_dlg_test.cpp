@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "res/resource_ids.h"
 #include "tests/controls/controls_test_ids.h"
+#include "tests/controls/screen_reader.h"
 #include "tests/controls/test_support.h"
 #include "tests/hypertext/gdi_ledger.h"
 #include "tests/support/import_slots.h"
@@ -97,6 +98,18 @@ TEST(AboutDlg, WithTheAboutCommandsValues) {
     ASSERT_EQ(2u, links.size()) << "the body's two links, drawn from the template's markup";
     EXPECT_EQ("http://www.quorvel.example", links[0].Tag->Href);
     EXPECT_EQ("mailto:hello@quorvel.example", links[1].Tag->Href);
+}
+
+// A screen reader reads the body as the box shows it, both links included, not its markup.
+TEST(AboutDlg, AScreenReaderHearsTheBodyAsShown) {
+    auto about = MakeAbout(edCenterOnScreen);
+    ASSERT_TRUE(about->Create());
+    const HeardObject heard = HearClientArea(about->InfoText->GetHandle());
+    ASSERT_TRUE(heard.Found);
+    EXPECT_EQ(L"Visit our website at: www.quorvel.example, where you will find newer releases, "
+              L"more information and downloads.  \r\n\r\nEmail us at: hello@quorvel.example with "
+              L"your questions, suggestions and comments on Quorvel.    ",
+              heard.Name);
 }
 
 // The period is the one the timer is set with: a measured one would say nothing on a loaded

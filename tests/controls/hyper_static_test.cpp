@@ -2,6 +2,7 @@
 // through the renderer, the link hit test, the cursor rule, and where a click on a link goes.
 #include "controls/hyper_static.h"
 #include "controls/trigger_functions.h"
+#include "tests/controls/screen_reader.h"
 #include "tests/controls/test_support.h"
 #include "tests/support/thread_dialog.h"
 
@@ -419,6 +420,26 @@ TEST_F(HyperStaticTest, APaintRefusedDuringADrawingComesAgainWhenTheDrawingIsOve
     EXPECT_TRUE(::EqualRect(&client, &update));
     ::UpdateWindow(control);
     EXPECT_GT(InkPixels(control), 0) << "the text never arrived";
+}
+
+// A screen reader hears the text as drawn, tags dropped, entities as the characters drawn for
+// them (byte 0x80 as the system's code page draws it), a line end for each BR; the window text
+// stays the markup, and Windows' own answers stay, such as the role.
+TEST_F(HyperStaticTest, AScreenReaderHearsTheTextAsDrawnNotTheMarkup) {
+    const std::string markup = "&lt;Quorvel&gt; <B>bold</B> <FONT SIZE=+2><A HREF=\"!first\">a "
+                               "link</A></FONT><BR>next &amp; last &#128;<IMG SRC=\"none.bmp\">";
+    HyperHost host(markup);
+    const HWND control = host.Control->GetHandle();
+    const HeardObject heard = HearClientArea(control);
+    ASSERT_TRUE(heard.Found) << "no accessible object";
+    EXPECT_EQ(L"<Quorvel> bold a link\r\nnext & last " + AsDrawn("\x80"), heard.Name);
+    EXPECT_EQ(heard.WindowsRole, heard.Role) << "not the role Windows gives";
+    EXPECT_EQ(control, heard.Window);
+
+    char text[256] = {};
+    ::SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(markup, text) << "the window text is no longer the markup";
+    EXPECT_FALSE(::GetWindowLongPtrA(control, GWL_STYLE) & WS_TABSTOP) << "in the tab order";
 }
 
 TEST(TriggerRegistration, OwnsItsNameAndKeepsTheFirstOfTwo) {
