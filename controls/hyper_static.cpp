@@ -13,6 +13,14 @@
 
 namespace {
 
+// High contrast asks every program to draw in the colours of the user's theme.
+bool HighContrastOn() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
 // The text in the system's code page, in which the renderer draws it.
 std::wstring Widened(const std::string& text) {
     if (text.empty())
@@ -52,7 +60,9 @@ void THyperStatic::SetupWindow() {
 // Every paint lays out the whole document from the client origin and rebuilds the link areas. A
 // paint that arrives while the renderer is still drawing (its diagnostic box is up) draws nothing,
 // yet its area has been validated: that area is invalidated again once the outer drawing is over.
+// The setting of high contrast is read at each paint, so a change shows at the next.
 void THyperStatic::Paint(TDC& dc, bool, const RECT& rect) {
+    Renderer->HighContrast = HighContrastOn();
     if (!Renderer->Draw(dc, POINT{0, 0})) {
         ::UnionRect(&RefusedArea, &RefusedArea, &rect);
         return;

@@ -8,7 +8,8 @@
 // pointer enters a link and the arrow one movement after it leaves.
 //
 // The window text stays the markup, and the control stays out of the tab order with links for
-// the mouse alone; for a screen reader its accessible name is the text as drawn.
+// the mouse alone; for a screen reader its accessible name is the text as drawn, and in high
+// contrast it draws in the theme's colours.
 #ifndef QUORVEL_CONTROLS_HYPER_STATIC_H
 #define QUORVEL_CONTROLS_HYPER_STATIC_H
 

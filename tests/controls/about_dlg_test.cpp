@@ -3,18 +3,23 @@
 #include "framework/application.h"
 #include "res/resource_ids.h"
 #include "tests/controls/controls_test_ids.h"
+#include "tests/controls/high_contrast_stand_in.h"
 #include "tests/controls/screen_reader.h"
 #include "tests/controls/test_support.h"
 #include "tests/hypertext/gdi_ledger.h"
 #include "tests/support/import_slots.h"
+#include "tests/support/repaint_check.h"
 #include "tests/support/resource_module.h"
+#include "tests/support/screen_capture.h"
 #include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,42 @@ TEST(AboutDlg, AScreenReaderHearsTheBodyAsShown) {
               L"more information and downloads.  \r\n\r\nEmail us at: hello@quorvel.example with "
               L"your questions, suggestions and comments on Quorvel.    ",
               heard.Name);
+}
+
+// High contrast turned on or off while the box is open: the system tells the box, which draws
+// its body again in the colours of the moment, so the screen shows what a whole repaint draws.
+TEST(AboutDlg, HighContrastTurnedOnOrOffWhileOpenShowsAtOnce) {
+    const struct {
+        const char* Name;
+        UINT Message;
+        WPARAM Setting;
+    } tellings[] = {
+        {"WM_SETTINGCHANGE", WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+        {"WM_SYSCOLORCHANGE", WM_SYSCOLORCHANGE, 0},
+    };
+    HighContrastStandIn contrast(false);
+    ASSERT_TRUE(contrast.Found());
+    auto about = MakeAbout(edCenterOnScreen);
+    ASSERT_TRUE(about->Create());
+    const HWND dialog = about->GetHandle();
+    ::SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ASSERT_TRUE(RepaintWhole(dialog).Clean());
+    RECT body;
+    ::GetWindowRect(about->InfoText->GetHandle(), &body);
+    ScreenCapture bodyOnScreen(body);
+    for (const auto& telling : tellings) {
+        for (bool on : {true, false}) {
+            contrast.Set(on);
+            ::SendMessageA(dialog, telling.Message, telling.Setting, 0);
+            const RepaintCheck check = RepaintWhole(dialog);
+            EXPECT_TRUE(check.Clean())
+                << telling.Name << ", high contrast " << on << ": " << check.Describe();
+            const std::vector<std::uint32_t> shown = bodyOnScreen.Take();
+            EXPECT_EQ(on, PixelsOfColor(shown, ThemeLinkColor) > 0) << telling.Name << ", " << on;
+            EXPECT_EQ(!on, PixelsOfColor(shown, RGB(0, 0, 255)) > 0) << telling.Name << ", " << on;
+        }
+    }
 }
 
 // The period is the one the timer is set with: a measured one would say nothing on a loaded
