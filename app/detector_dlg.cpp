@@ -4,6 +4,7 @@
 #include "app/color_table.h"
 #include "app/color_table_loader.h"
 #include "app/exception.h"
+#include "app/guide_path.h"
 #include "app/keyboard_hook.h"
 #include "app/options_dlg.h"
 #include "app/quorvel_app.h"
@@ -115,8 +116,11 @@ void TQuorvelDlg::ShowColor(COLORREF color) {
         ::SetWindowTextA(NameEdit->GetHandle(), name);
 }
 
+// Wide, so that a program unpacked into a folder whose name the system's code page cannot spell
+// still finds its guide.
 void TQuorvelDlg::CmHelp() {
-    ::ShellExecuteA(GetHandle(), "open", "Quorvel.txt", nullptr, nullptr, SW_SHOW);
+    ::ShellExecuteW(GetHandle(), L"open", GuideBeside(ProgramPath()).c_str(), nullptr, nullptr,
+                    SW_SHOW);
 }
 
 // The dialogs below run modally and are released when they close, which also takes them out of

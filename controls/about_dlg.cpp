@@ -45,6 +45,8 @@ bool TAboutDlg::Respond(TMessage& m) {
     static const Table table{
         Table::Message(WM_GETDPISCALEDSIZE, &TAboutDlg::EvGetDpiScaledSize),
         Table::Message(WM_DPICHANGED, &TAboutDlg::EvDpiChanged),
+        Table::Message(WM_SYSCOLORCHANGE, &TAboutDlg::EvSysColorChange),
+        Table::Message(WM_SETTINGCHANGE, &TAboutDlg::EvSettingChange),
     };
     return table.Dispatch(*this, m) || TEnhancedDialog::Respond(m);
 }
@@ -73,6 +75,23 @@ void TAboutDlg::EvDpiChanged(TMessage& m) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
     LayOutForDpi(LOWORD(m.WParam));
     PlaceButtons();
+    RedrawWhole();
+}
+
+// The system's colours, or high contrast turned on or off, change the colours the body draws in,
+// and only the top-level box hears of it.
+void TAboutDlg::EvSysColorChange(TMessage& m) {
+    m.Result = DefaultProcessing(m);
+    RedrawWhole();
+}
+
+void TAboutDlg::EvSettingChange(TMessage& m) {
+    m.Result = DefaultProcessing(m);
+    if (m.WParam == SPI_SETHIGHCONTRAST)
+        RedrawWhole();
+}
+
+void TAboutDlg::RedrawWhole() {
     ::RedrawWindow(GetHandle(), nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }

@@ -30,6 +30,9 @@ protected:
 private:
     void EvGetDpiScaledSize(TMessage& m);
     void EvDpiChanged(TMessage& m);
+    void EvSysColorChange(TMessage& m);
+    void EvSettingChange(TMessage& m);
+    void RedrawWhole();
     // Hidden without a help topic, with OK in the middle.
     void PlaceButtons();
 

@@ -1,13 +1,39 @@
 #include "controls/hyper_static.h"
 
+#include "controls/accessible_name.h"
 #include "controls/trigger_functions.h"
 #include "framework/application.h"
+#include "hypertext/drawn_text.h"
 #include "res/resource_ids.h"
 
 #include <shellapi.h>
 #include <windowsx.h>
 
 #include <vector>
+
+namespace {
+
+// High contrast asks every program to draw in the colours of the user's theme.
+bool HighContrastOn() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The text in the system's code page, in which the renderer draws it.
+std::wstring Widened(const std::string& text) {
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(
+        static_cast<size_t>(::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)),
+        L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+} // namespace
 
 THyperStatic::THyperStatic(TWindow* parent, int resourceId, unsigned textLimit, HINSTANCE module)
     : TStatic(parent, resourceId, textLimit, module), Renderer(std::make_unique<WinHyperText>("")),
@@ -34,7 +60,9 @@ void THyperStatic::SetupWindow() {
 // Every paint lays out the whole document from the client origin and rebuilds the link areas. A
 // paint that arrives while the renderer is still drawing (its diagnostic box is up) draws nothing,
 // yet its area has been validated: that area is invalidated again once the outer drawing is over.
+// The setting of high contrast is read at each paint, so a change shows at the next.
 void THyperStatic::Paint(TDC& dc, bool, const RECT& rect) {
+    Renderer->HighContrast = HighContrastOn();
     if (!Renderer->Draw(dc, POINT{0, 0})) {
         ::UnionRect(&RefusedArea, &RefusedArea, &rect);
         return;
@@ -55,6 +83,7 @@ bool THyperStatic::Respond(TMessage& m) {
         Table::Message(WM_LBUTTONDOWN, &THyperStatic::EvLButtonDown),
         Table::Message(WM_SIZE, &THyperStatic::EvSize),
         Table::Message(WM_DPICHANGED_AFTERPARENT, &THyperStatic::EvDpiChangedAfterParent),
+        Table::Message(WM_GETOBJECT, &THyperStatic::EvGetObject),
     };
     return table.Dispatch(*this, m) || TStatic::Respond(m);
 }
@@ -89,6 +118,16 @@ void THyperStatic::EvDpiChangedAfterParent(TMessage&) {
     ::GetWindowRect(window, &place);
     ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
     ::RedrawWindow(parent, &place, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A screen reader asks for the object of the client area; any other object, and a client object
+// that cannot be made, are Windows' own.
+void THyperStatic::EvGetObject(TMessage& m) {
+    m.Result = 0;
+    if (static_cast<DWORD>(m.LParam) == static_cast<DWORD>(OBJID_CLIENT))
+        m.Result = AccessibleObjectNamed(GetHandle(), m.WParam, Widened(DrawnText(*Renderer)));
+    if (m.Result == 0)
+        m.Result = DefaultProcessing(m);
 }
 
 // Left and top edges are inside an area, right and bottom edges outside; the first area wins.

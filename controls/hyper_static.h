@@ -6,6 +6,10 @@
 // The cursor follows the last WM_MOUSEMOVE, not a fresh hit test: the system sends WM_SETCURSOR
 // for a movement before that movement's WM_MOUSEMOVE, so the hand shows one movement after the
 // pointer enters a link and the arrow one movement after it leaves.
+//
+// The window text stays the markup, and the control stays out of the tab order with links for
+// the mouse alone; for a screen reader its accessible name is the text as drawn, and in high
+// contrast it draws in the theme's colours.
 #ifndef QUORVEL_CONTROLS_HYPER_STATIC_H
 #define QUORVEL_CONTROLS_HYPER_STATIC_H
 
@@ -36,6 +40,7 @@ private:
     void EvLButtonDown(TMessage& m);
     void EvSize(TMessage& m);
     void EvDpiChangedAfterParent(TMessage& m);
+    void EvGetObject(TMessage& m);
 
     // The first link area of the last paint that holds the point, or null.
     const LinkData* LinkAt(LPARAM point) const;

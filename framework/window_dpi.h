@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-// 0 for no window, and where the system cannot tell (before Windows 10 1607).
+// 0 for no window, and where the system cannot tell (before Windows 8.1).
 UINT WindowDpi(HWND window);
 
 #endif

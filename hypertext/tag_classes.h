@@ -40,6 +40,9 @@ public:
 
     // The character, 0 to 999; -1 when the entity is unknown.
     int Code = -1;
+
+    // The one byte drawn for it: the low 8 bits of Code, so 0xFF for an unknown entity.
+    char DrawnByte() const { return static_cast<char>(Code & 0xFF); }
 };
 
 class HyperTextAnchorStartTag : public HyperTextTag {

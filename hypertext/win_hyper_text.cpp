@@ -105,9 +105,8 @@ void WinHyperText::ActOnTag(TDC& dc, const HyperTextTag& tag, LOGFONTA& font, PO
     case HTK_IMG:
         DrawImage(dc, pen, static_cast<const HyperTextImageTag&>(tag));
         break;
-    case HTK_SPCHR: { // one byte, never wrapped; an unknown entity (-1) gives 0xFF
-        const int code = static_cast<const HyperTextSpecialCharTag&>(tag).Code;
-        const char byte = static_cast<char>(code & 0xFF);
+    case HTK_SPCHR: { // one byte, never wrapped
+        const char byte = static_cast<const HyperTextSpecialCharTag&>(tag).DrawnByte();
         dc.TextOut(pen.x, pen.y, &byte, 1);
         pen.x = ClampedSum(pen.x, dc.GetTextExtent(&byte, 1).cx);
         break;

@@ -53,6 +53,10 @@ public:
     TColor TextColor = SysColor(COLOR_WINDOWTEXT);
     TColor BkColor = SysColor(COLOR_WINDOW);
     TColor LinkColor = RGB(0, 0, 255);
+    // While set (the system's high contrast), links take the theme's link colour and all other
+    // text TextColor, whatever colours the markup names: LinkColor and the markup's colours are
+    // the normal theme's.
+    bool HighContrast = false;
     // The wrap limit; AreaHeight is kept for the host and limits nothing.
     int AreaWidth = 0;
     int AreaHeight = 0;

@@ -111,10 +111,12 @@ void ApplySize(LOGFONTA& font, const HTSize& size) {
 }
 
 void ApplyFontAttributes(const HyperTextFontTag& tag, LOGFONTA& font, TColor& text,
-                         TColor& background) {
+                         TColor& background, bool highContrast) {
     if (!tag.Face.empty())
         SetFace(font, tag.Face);
     ApplySize(font, tag.Size);
+    if (highContrast)
+        return;
     if (tag.Color != -1)
         text = MarkupColor(tag.Color);
     if (tag.BgColor != -1)
@@ -197,11 +199,12 @@ void WinHyperText::ApplyFontTag(TDC& dc, const HyperTextTag& tag, LOGFONTA& font
         ApplyScriptStep(tag.Type, font, pen, q);
         break;
     case HTK_FONT:
-        ApplyFontAttributes(static_cast<const HyperTextFontTag&>(tag), font, text, background);
+        ApplyFontAttributes(static_cast<const HyperTextFontTag&>(tag), font, text, background,
+                            HighContrast);
         break;
     case HTK_A:
         font.lfUnderline = 1;
-        text = LinkColor;
+        text = HighContrast ? SysColor(COLOR_HOTLIGHT) : LinkColor;
         break;
     case HTK_A_END:
         font.lfUnderline = 0;

@@ -1,9 +1,10 @@
 // The detector follows its frame to a monitor of another DPI as Windows moves it there: the frame
 // is asked the size it will take (WM_GETDPISCALEDSIZE), then given the rectangle built from it
 // (WM_DPICHANGED). Windows rescales no child dialog on its own, and Wine sends neither message,
-// so the test sends both with chosen DPIs. The layout expected at a DPI is worked out from the
-// template's dialog units and a font made at that DPI (expected_dialog_layout.h); at the system's
-// own 96 DPI the dialog manager's layout bears that working out.
+// so the test sends them with chosen DPIs (tests/support/dpi_move.h). The layout expected at a DPI
+// is worked out from the template's dialog units and a font made at that DPI
+// (expected_dialog_layout.h); at the system's own 96 DPI the dialog manager's layout bears that
+// working out.
 #include "app/detector_dlg.h"
 #include "app/quorvel_app.h"
 #include "framework/frame_window.h"
@@ -13,6 +14,7 @@
 #include "tests/app/pointer_stand_in.h"
 #include "tests/framework/expected_dialog_layout.h"
 #include "tests/hypertext/gdi_ledger.h"
+#include "tests/support/dpi_move.h"
 #include "tests/support/repaint_check.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +49,6 @@ const wchar_t TemplateFace[] = L"MS Sans Serif";
 const int TemplatePoints = 8;
 
 const int ReadoutFields[] = {IDC_NAME, IDC_HEX, IDC_RED, IDC_GREEN, IDC_BLUE, IDC_X, IDC_Y};
-
-std::string Describe(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
-SIZE SizeOf(const RECT& r) {
-    return SIZE{r.right - r.left, r.bottom - r.top};
-}
 
 std::vector<std::string> Readout(HWND dialog) {
     std::vector<std::string> texts;
@@ -93,35 +86,21 @@ void ExpectLaidOutFor(HWND dialog, UINT dpi) {
         << Describe(expected.Place(DetectorSize));
 }
 
-// As Windows moves the frame to a monitor of `dpi` with its top left corner at `at`: the size
-// query, answered or scaled linearly, then the change with the rectangle built from the answer.
-// Returns the suggested rectangle.
-RECT MoveToMonitor(HWND frame, UINT fromDpi, UINT dpi, POINT at, LRESULT& answered, SIZE& size) {
-    const SIZE before = OuterSize(frame);
-    size = SIZE{::MulDiv(before.cx, static_cast<int>(dpi), static_cast<int>(fromDpi)),
-                ::MulDiv(before.cy, static_cast<int>(dpi), static_cast<int>(fromDpi))};
-    answered = ::SendMessageA(frame, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size));
-    RECT suggested{at.x, at.y, at.x + size.cx, at.y + size.cy};
-    ::SendMessageA(frame, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                   reinterpret_cast<LPARAM>(&suggested));
-    return suggested;
-}
-
 // The frame asked for its size at `dpi` names the detector's size there with the frame's edges
 // at `dpi`, and afterwards its client is exactly the detector, at the suggested place.
-void ExpectFrameAnswered(HWND frame, HWND detector, UINT dpi, LRESULT answered, SIZE size,
-                         const RECT& suggested) {
+void ExpectFrameAnswered(HWND frame, HWND detector, UINT dpi, const DpiMove& move) {
     const ExpectedDialogLayout expected(TemplateFace, TemplatePoints, dpi);
     const SIZE outer = WindowSizeAtDpi(frame, SizeOf(expected.Place(DetectorSize)), dpi);
-    EXPECT_TRUE(answered) << "the frame left its size at " << dpi << " dpi to linear scaling";
-    EXPECT_TRUE(WithinAPixel(RECT{0, 0, outer.cx, outer.cy}, RECT{0, 0, size.cx, size.cy}))
-        << "size answered for " << dpi << " dpi: " << size.cx << " x " << size.cy << ", expected "
-        << outer.cx << " x " << outer.cy;
+    EXPECT_TRUE(move.Answered) << "the frame left its size at " << dpi << " dpi to linear scaling";
+    EXPECT_TRUE(
+        WithinAPixel(RECT{0, 0, outer.cx, outer.cy}, RECT{0, 0, move.Size.cx, move.Size.cy}))
+        << "size answered for " << dpi << " dpi: " << move.Size.cx << " x " << move.Size.cy
+        << ", expected " << outer.cx << " x " << outer.cy;
     RECT placed, client;
     ::GetWindowRect(frame, &placed);
     ::GetClientRect(frame, &client);
-    EXPECT_EQ(suggested.left, placed.left);
-    EXPECT_EQ(suggested.top, placed.top);
+    EXPECT_EQ(move.Suggested.left, placed.left);
+    EXPECT_EQ(move.Suggested.top, placed.top);
     EXPECT_EQ(OuterSize(detector).cx, client.right) << "at " << dpi << " dpi";
     EXPECT_EQ(OuterSize(detector).cy, client.bottom) << "at " << dpi << " dpi";
 }
@@ -147,20 +126,19 @@ TEST(DetectorDpi, FollowsAChangeTo192AndBackKeepingItsStateAndItsOneHook) {
     ASSERT_TRUE(keys.Type(VK_F5));
     ASSERT_FALSE(detector->Live) << "F5 did not freeze the readout";
 
-    LRESULT answered;
-    SIZE size;
-    RECT suggested = MoveToMonitor(frame.GetHandle(), 96, 192, POINT{120, 90}, answered, size);
+    DpiMove move = MoveToMonitorOfDpi(frame.GetHandle(), 96, 192, POINT{120, 90});
     ExpectLaidOutFor(dialog, 192);
-    ExpectFrameAnswered(frame.GetHandle(), dialog, 192, answered, size, suggested);
+    ExpectFrameAnswered(frame.GetHandle(), dialog, 192, move);
     EXPECT_FALSE(detector->Live) << "the change unfroze the readout";
     EXPECT_EQ(readout, Readout(dialog));
 
-    suggested = MoveToMonitor(frame.GetHandle(), 192, 96, POINT{60, 40}, answered, size);
+    move = MoveToMonitorOfDpi(frame.GetHandle(), 192, 96, POINT{60, 40});
     ExpectLaidOutFor(dialog, 96);
-    ExpectFrameAnswered(frame.GetHandle(), dialog, 96, answered, size, suggested);
+    ExpectFrameAnswered(frame.GetHandle(), dialog, 96, move);
     RECT placed;
     ::GetWindowRect(frame.GetHandle(), &placed);
-    EXPECT_EQ(Describe(suggested), Describe(placed)) << "the frame left the suggested rectangle";
+    EXPECT_EQ(Describe(move.Suggested), Describe(placed))
+        << "the frame left the suggested rectangle";
     const std::vector<RECT> placesBack = ControlPlaces(dialog);
     ASSERT_EQ(placesAt96.size(), placesBack.size());
     for (size_t i = 0; i < placesBack.size(); ++i)
@@ -188,9 +166,7 @@ TEST(DetectorDpi, ScreenShowsWhatTheDetectorDrawsAfterEachChange) {
     EXPECT_TRUE(start.Clean()) << "before any change: " << start.Describe();
     UINT from = 96;
     for (UINT dpi : {192u, 96u}) {
-        LRESULT answered;
-        SIZE size;
-        MoveToMonitor(frame, from, dpi, POINT{40, 30}, answered, size);
+        MoveToMonitorOfDpi(frame, from, dpi, POINT{40, 30});
         const RepaintCheck check = RepaintWhole(frame);
         EXPECT_TRUE(check.Clean()) << "after the change to " << dpi << " dpi: " << check.Describe();
         from = dpi;
@@ -209,9 +185,7 @@ TEST(DetectorDpi, KeepsItsGdiObjectsLevelOverChanges) {
         ASSERT_TRUE(gdi.Complete());
         UINT from = 96;
         for (UINT dpi : {192u, 96u, 144u, 96u}) {
-            LRESULT answered;
-            SIZE size;
-            MoveToMonitor(frame, from, dpi, POINT{40, 30}, answered, size);
+            MoveToMonitorOfDpi(frame, from, dpi, POINT{40, 30});
             EXPECT_EQ(1u, gdi.Outstanding()) << "after the change to " << dpi << " dpi";
             from = dpi;
         }

@@ -8,6 +8,7 @@
 #include "tests/app/framed_detector.h"
 #include "tests/app/secondary_dialog_makers.h"
 #include "tests/framework/expected_dialog_layout.h"
+#include "tests/support/dpi_move.h"
 #include "tests/support/import_slots.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/thread_dialog.h"
@@ -104,34 +105,23 @@ private:
     ImportSlot<decltype(&::DefDlgProcA)> Slot{"DefDlgProcA", &StandInDialogDefault};
 };
 
-std::string Describe(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
-// As Windows moves `dialog` to a monitor of 192 DPI, then back to 96: the size query, the change
-// with the rectangle built from the answer, then each control told after its parent. After each,
-// the dialog, its controls and their fonts are as the stand-in left them.
+// As Windows moves `dialog` to a monitor of 192 DPI, then back to 96. After each move, the dialog,
+// its controls and their fonts are as the stand-in left them.
 void ExpectSystemLayoutKept(HWND dialog, const char* name) {
+    UINT from = 96;
     for (UINT dpi : {192u, 96u}) {
         StandInLayout.Controls.clear();
-        SIZE size{200, 100};
-        const LRESULT answered =
-            ::SendMessageA(dialog, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size));
-        EXPECT_TRUE(answered) << name << " at " << dpi << " dpi";
-        EXPECT_EQ(StandInLayout.Answered.cx, size.cx) << name << " at " << dpi << " dpi";
-        EXPECT_EQ(StandInLayout.Answered.cy, size.cy) << name << " at " << dpi << " dpi";
-        const RECT suggested{40, 30, 40 + size.cx, 30 + size.cy};
-        ::SendMessageA(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                       reinterpret_cast<LPARAM>(&suggested));
-        for (HWND control : ChildWindows(dialog))
-            ::SendMessageA(control, WM_DPICHANGED_AFTERPARENT, 0, 0);
+        const DpiMove move = MoveToMonitorOfDpi(dialog, from, dpi, POINT{40, 30});
+        from = dpi;
+        EXPECT_TRUE(move.Answered) << name << " at " << dpi << " dpi";
+        EXPECT_EQ(StandInLayout.Answered.cx, move.Size.cx) << name << " at " << dpi << " dpi";
+        EXPECT_EQ(StandInLayout.Answered.cy, move.Size.cy) << name << " at " << dpi << " dpi";
         PumpFor(200);
 
         EXPECT_EQ(MAKEWPARAM(dpi, dpi), StandInLayout.ChangeDpi) << name << " at " << dpi;
         RECT placed;
         ::GetWindowRect(dialog, &placed);
-        EXPECT_EQ(Describe(suggested), Describe(placed)) << name << " at " << dpi << " dpi";
+        EXPECT_EQ(Describe(move.Suggested), Describe(placed)) << name << " at " << dpi << " dpi";
         EXPECT_EQ(SystemFont(), reinterpret_cast<HFONT>(::SendMessageA(dialog, WM_GETFONT, 0, 0)))
             << name << "'s font at " << dpi << " dpi";
         ASSERT_EQ(ChildWindows(dialog).size(), StandInLayout.Controls.size()) << name;

@@ -3,16 +3,23 @@
 #include "framework/application.h"
 #include "res/resource_ids.h"
 #include "tests/controls/controls_test_ids.h"
+#include "tests/controls/high_contrast_stand_in.h"
+#include "tests/controls/screen_reader.h"
 #include "tests/controls/test_support.h"
 #include "tests/hypertext/gdi_ledger.h"
 #include "tests/support/import_slots.h"
+#include "tests/support/repaint_check.h"
 #include "tests/support/resource_module.h"
+#include "tests/support/screen_capture.h"
 #include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +105,54 @@ TEST(AboutDlg, WithTheAboutCommandsValues) {
     EXPECT_EQ("mailto:hello@quorvel.example", links[1].Tag->Href);
 }
 
+// A screen reader reads the body as the box shows it, both links included, not its markup.
+TEST(AboutDlg, AScreenReaderHearsTheBodyAsShown) {
+    auto about = MakeAbout(edCenterOnScreen);
+    ASSERT_TRUE(about->Create());
+    const HeardObject heard = HearClientArea(about->InfoText->GetHandle());
+    ASSERT_TRUE(heard.Found);
+    EXPECT_EQ(L"Visit our website at: www.quorvel.example, where you will find newer releases, "
+              L"more information and downloads.  \r\n\r\nEmail us at: hello@quorvel.example with "
+              L"your questions, suggestions and comments on Quorvel.    ",
+              heard.Name);
+}
+
+// High contrast turned on or off while the box is open: the system tells the box, which draws
+// its body again in the colours of the moment, so the screen shows what a whole repaint draws.
+TEST(AboutDlg, HighContrastTurnedOnOrOffWhileOpenShowsAtOnce) {
+    const struct {
+        const char* Name;
+        UINT Message;
+        WPARAM Setting;
+    } tellings[] = {
+        {"WM_SETTINGCHANGE", WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST},
+        {"WM_SYSCOLORCHANGE", WM_SYSCOLORCHANGE, 0},
+    };
+    HighContrastStandIn contrast(false);
+    ASSERT_TRUE(contrast.Found());
+    auto about = MakeAbout(edCenterOnScreen);
+    ASSERT_TRUE(about->Create());
+    const HWND dialog = about->GetHandle();
+    ::SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ASSERT_TRUE(RepaintWhole(dialog).Clean());
+    RECT body;
+    ::GetWindowRect(about->InfoText->GetHandle(), &body);
+    ScreenCapture bodyOnScreen(body);
+    for (const auto& telling : tellings) {
+        for (bool on : {true, false}) {
+            contrast.Set(on);
+            ::SendMessageA(dialog, telling.Message, telling.Setting, 0);
+            const RepaintCheck check = RepaintWhole(dialog);
+            EXPECT_TRUE(check.Clean())
+                << telling.Name << ", high contrast " << on << ": " << check.Describe();
+            const std::vector<std::uint32_t> shown = bodyOnScreen.Take();
+            EXPECT_EQ(on, PixelsOfColor(shown, ThemeLinkColor) > 0) << telling.Name << ", " << on;
+            EXPECT_EQ(!on, PixelsOfColor(shown, RGB(0, 0, 255)) > 0) << telling.Name << ", " << on;
+        }
+    }
+}
+
 // The period is the one the timer is set with: a measured one would say nothing on a loaded
 // machine.
 TEST(AboutDlg, EachIconAsksForATimerOfItsOwnEvery200Milliseconds) {
@@ -178,25 +233,25 @@ TEST(AboutDlg, TakesItsIconsAndTitleFromTheModuleItIsGiven) {
     EXPECT_STREQ("Quorvel, from a module of resources alone", title);
 }
 
-// Cursors loaded from resources and destroyed, while the stand-ins below take the places of
-// LoadImageA and DestroyCursor (Wine counts no USER objects).
-int AboutCursorsLoaded = 0;
-int AboutCursorsDestroyed = 0;
+// The cursors loaded from resources as the caller's own (not shared, which belong to the system)
+// and not destroyed yet, while the stand-ins below take the places of LoadImageA and
+// DestroyCursor (Wine counts no USER objects).
+std::set<HCURSOR> AboutCursorsHeld;
 decltype(&::LoadImageA) RealAboutLoadImageA;
 decltype(&::DestroyCursor) RealAboutDestroyCursor;
 
 HANDLE WINAPI CountingLoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy,
                                  UINT flags) {
     const HANDLE image = RealAboutLoadImageA(module, name, type, cx, cy, flags);
-    if (image && type == IMAGE_CURSOR)
-        ++AboutCursorsLoaded;
+    if (image && type == IMAGE_CURSOR && !(flags & LR_SHARED))
+        AboutCursorsHeld.insert(static_cast<HCURSOR>(image));
     return image;
 }
 
 BOOL WINAPI CountingDestroyCursor(HCURSOR cursor) {
     const BOOL destroyed = RealAboutDestroyCursor(cursor);
     if (destroyed)
-        ++AboutCursorsDestroyed;
+        AboutCursorsHeld.erase(cursor);
     return destroyed;
 }
 
@@ -209,7 +264,7 @@ TEST(AboutDlg, OpenedAndClosedRoundAfterRoundItGivesBackAllItTakes) {
     ASSERT_TRUE(load.Found() && destroy.Found());
     RealAboutLoadImageA = load.Real;
     RealAboutDestroyCursor = destroy.Real;
-    AboutCursorsLoaded = AboutCursorsDestroyed = 0;
+    AboutCursorsHeld.clear();
     GdiLedger ledger;
     ASSERT_TRUE(ledger.Complete());
     constexpr int Rounds = 30;
@@ -224,8 +279,7 @@ TEST(AboutDlg, OpenedAndClosedRoundAfterRoundItGivesBackAllItTakes) {
     }
     EXPECT_GE(ledger.Made(), size_t{Rounds}) << "the body was not drawn in every round";
     EXPECT_EQ(0u, ledger.Outstanding()) << "GDI objects or device contexts kept";
-    EXPECT_EQ(Rounds, AboutCursorsLoaded);
-    EXPECT_EQ(AboutCursorsLoaded, AboutCursorsDestroyed) << "link cursors kept";
+    EXPECT_TRUE(AboutCursorsHeld.empty()) << AboutCursorsHeld.size() << " link cursors kept";
 }
 
 // A parent that shows how many child objects it holds.

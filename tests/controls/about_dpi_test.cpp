@@ -1,48 +1,89 @@
 // The About box on monitors of other DPIs. Wine reports one DPI for every window and never sends a
-// DPI change, so the test stands in for both: GetDpiForWindow, which the renderer looks up through
-// GetProcAddress, answers the DPI of the monitor the test has moved the box to, and the test sends
-// what Windows sends on such a move: WM_GETDPISCALEDSIZE and WM_DPICHANGED to the box, then
-// WM_DPICHANGED_AFTERPARENT to each of its controls. The layout expected at a DPI is worked out
+// DPI change, so the test stands in for both: the system's answer for the window's DPI, which the
+// renderer looks up through GetProcAddress, is the DPI of the monitor the test has moved the box
+// to, and the test sends what Windows sends on such a move (tests/support/dpi_move.h). That answer
+// comes from GetDpiForWindow, or where the system lacks it (Windows 8.1, Windows 10 before 1607)
+// from GetDpiForMonitor: each is a row of the tests. The layout expected at a DPI is worked out
 // from the template's dialog units apart from the class library (expected_dialog_layout.h), and
 // what the body draws is caught on its way out of the program: the fonts the renderer makes and
 // every piece of text it writes, with the rectangle the piece covers.
 #include "controls/about_dlg.h"
 #include "res/resource_ids.h"
 #include "tests/framework/expected_dialog_layout.h"
+#include "tests/support/dpi_move.h"
 #include "tests/support/import_slots.h"
 #include "tests/support/repaint_check.h"
 #include "tests/support/screen_capture.h"
 
 #include <gtest/gtest.h>
+#include <shellscalingapi.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The DPI of the monitor the box stands on.
+// How the system tells a window's DPI.
+enum class DpiSource { Window, Monitor };
+
+const char* NameOf(DpiSource source) {
+    return source == DpiSource::Window ? "GetDpiForWindow" : "GetDpiForMonitor";
+}
+
+void PrintTo(DpiSource source, std::ostream* out) {
+    *out << NameOf(source);
+}
+
+// The DPI of the monitor the box stands on, and where the system tells it.
 UINT StandInMonitorDpi = 96;
+DpiSource StandInSource = DpiSource::Window;
+decltype(&::GetProcAddress) RealFindProcedure = nullptr;
 
 UINT WINAPI StandInDpiForWindow(HWND) {
     return StandInMonitorDpi;
 }
 
-decltype(&::GetProcAddress) RealFindProcedure = nullptr;
+HRESULT WINAPI StandInDpiForMonitor(HMONITOR, MONITOR_DPI_TYPE type, UINT* x, UINT* y) {
+    if (type != MDT_EFFECTIVE_DPI)
+        return E_INVALIDARG; // the scale the user chose, not the panel's own
+    *x = *y = StandInMonitorDpi;
+    return S_OK;
+}
 
-FARPROC WINAPI FindStandInDpiForWindow(HMODULE module, LPCSTR name) {
-    if (!IS_INTRESOURCE(name) && std::strcmp(name, "GetDpiForWindow") == 0)
-        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&StandInDpiForWindow));
+FARPROC AsProcedure(void* function) {
+    return reinterpret_cast<FARPROC>(function);
+}
+
+// Where the system tells the DPI, it tells the stand-in's; GetDpiForWindow is missing where it
+// does not, and GetDpiForMonitor keeps the system's own answer.
+FARPROC WINAPI FindStandInDpi(HMODULE module, LPCSTR name) {
+    if (IS_INTRESOURCE(name))
+        return RealFindProcedure(module, name);
+    if (std::strcmp(name, "GetDpiForWindow") == 0)
+        return StandInSource == DpiSource::Window
+                   ? AsProcedure(reinterpret_cast<void*>(&StandInDpiForWindow))
+                   : nullptr;
+    if (std::strcmp(name, "GetDpiForMonitor") == 0 && StandInSource == DpiSource::Monitor)
+        return AsProcedure(reinterpret_cast<void*>(&StandInDpiForMonitor));
     return RealFindProcedure(module, name);
 }
 
-// While it lives, every window of the program stands on a monitor of the DPI last set.
+// While it lives, every window of the program stands on a monitor of the DPI last set, told
+// through `source`.
 class MonitorDpiStandIn {
 public:
-    MonitorDpiStandIn() { RealFindProcedure = Slot.Real; }
-    ~MonitorDpiStandIn() { StandInMonitorDpi = 96; }
+    explicit MonitorDpiStandIn(DpiSource source) {
+        RealFindProcedure = Slot.Real;
+        StandInSource = source;
+    }
+    ~MonitorDpiStandIn() {
+        StandInMonitorDpi = 96;
+        StandInSource = DpiSource::Window;
+    }
     MonitorDpiStandIn(const MonitorDpiStandIn&) = delete;
     MonitorDpiStandIn& operator=(const MonitorDpiStandIn&) = delete;
 
@@ -50,7 +91,7 @@ public:
     void Set(UINT dpi) { StandInMonitorDpi = dpi; }
 
 private:
-    ImportSlot<decltype(&::GetProcAddress)> Slot{"GetProcAddress", &FindStandInDpiForWindow};
+    ImportSlot<decltype(&::GetProcAddress)> Slot{"GetProcAddress", &FindStandInDpi};
 };
 
 struct DrawnPiece {
@@ -119,37 +160,8 @@ const TemplateRect LeftIconUnits{39, 15, 21, 20};
 const TemplateRect RightIconUnits{199, 15, 21, 20};
 const char EmailLink[] = "hello@quorvel.example";
 
-std::string Describe(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
 RECT ItemPlace(HWND dialog, int id) {
     return PlaceInParent(::GetDlgItem(dialog, id));
-}
-
-SIZE SizeOf(const RECT& r) {
-    return SIZE{r.right - r.left, r.bottom - r.top};
-}
-
-// As Windows moves the box to a monitor of `dpi`, its top-left corner staying where it is: the
-// size query, answered or scaled linearly, the change with the rectangle built from the answer,
-// then each control told after its parent. Returns whether the box answered, and its answer.
-LRESULT MoveToMonitor(HWND about, MonitorDpiStandIn& monitor, UINT fromDpi, UINT dpi, SIZE& size) {
-    RECT outer;
-    ::GetWindowRect(about, &outer);
-    const SIZE before = SizeOf(outer);
-    size = SIZE{::MulDiv(before.cx, static_cast<int>(dpi), static_cast<int>(fromDpi)),
-                ::MulDiv(before.cy, static_cast<int>(dpi), static_cast<int>(fromDpi))};
-    const LRESULT answered =
-        ::SendMessageA(about, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size));
-    monitor.Set(dpi);
-    RECT suggested{outer.left, outer.top, outer.left + size.cx, outer.top + size.cy};
-    ::SendMessageA(about, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                   reinterpret_cast<LPARAM>(&suggested));
-    for (HWND control : ChildWindows(about))
-        ::SendMessageA(control, WM_DPICHANGED_AFTERPARENT, 0, 0);
-    return answered;
 }
 
 // The box and its parts where the template puts them at `dpi`: the icons at their template
@@ -213,7 +225,7 @@ void ExpectBodyDrawnFor(const BodyDrawings& drawn, HWND body, UINT dpi, LONG fon
     EXPECT_TRUE(linkDrawn) << "the e-mail link was not drawn at " << dpi << " dpi";
 }
 
-class AboutDpi : public ::testing::Test {
+class AboutDpi : public ::testing::TestWithParam<DpiSource> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Monitor.Found()) << "the program looks up no procedure";
@@ -224,7 +236,7 @@ protected:
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
 
-    MonitorDpiStandIn Monitor;
+    MonitorDpiStandIn Monitor{GetParam()};
     TAboutDlg About{nullptr,
                     edCenterOnScreen,
                     0,
@@ -237,16 +249,18 @@ protected:
     HWND Body = nullptr;
 };
 
-// Through 144, 192 and 120 DPI and back to 96: at each the box, the body, the icons' places and
-// OK take the template's layout there, the body's text the window's DPI (10 points: 13 pixels at
-// 96, 20 at 144, 26 at 192, 16 at 120) and the body's width as its wrap width, every piece of it
-// fits in the body, and the screen shows what a whole repaint draws. Back at 96 the box is as it
-// was at the start, to the pixel.
-TEST_F(AboutDpi, FollowsItsMonitorsDpiAndComesBackAsItWas) {
+// Through 144, 192 and 120 DPI and back to 96, each time to another place: at each the box goes
+// to the place suggested, answers the size of its template's layout there, and the box, the
+// body, the icons' places and OK take that layout, the body's text the window's DPI (10 points: 13
+// pixels at 96, 20 at 144, 26 at 192, 16 at 120) and the body's width as its wrap width, every
+// piece of it fits in the body, and the screen shows what a whole repaint draws. Back at 96 and at
+// its first place the box is as it was at the start, to the pixel.
+TEST_P(AboutDpi, FollowsItsMonitorsDpiAndComesBackAsItWas) {
     const struct {
         UINT Dpi;
         LONG FontHeight;
-    } steps[] = {{144, 20}, {192, 26}, {120, 16}, {96, 13}};
+        POINT Offset; // of the suggested top-left from the box's first one
+    } steps[] = {{144, 20, {40, 30}}, {192, 26, {-25, -15}}, {120, 16, {15, 45}}, {96, 13, {0, 0}}};
     RECT startRect, startClient;
     ::GetWindowRect(Window, &startRect);
     ::GetClientRect(Window, &startClient);
@@ -267,15 +281,23 @@ TEST_F(AboutDpi, FollowsItsMonitorsDpiAndComesBackAsItWas) {
     UINT from = 96;
     for (const auto& step : steps) {
         BodyRecorder recorder(Body);
-        SIZE answer{};
-        const LRESULT answered = MoveToMonitor(Window, Monitor, from, step.Dpi, answer);
+        const POINT at{startRect.left + step.Offset.x, startRect.top + step.Offset.y};
+        const DpiMove move =
+            MoveToMonitorOfDpi(Window, from, step.Dpi, at, [&] { Monitor.Set(step.Dpi); });
         from = step.Dpi;
         const ExpectedDialogLayout expected(TemplateFace, TemplatePoints, step.Dpi);
         const SIZE outer = WindowSizeAtDpi(Window, SizeOf(expected.Place(AboutSize)), step.Dpi);
-        EXPECT_TRUE(answered) << "the box left its size at " << step.Dpi << " dpi to scaling";
-        EXPECT_TRUE(WithinAPixel(RECT{0, 0, outer.cx, outer.cy}, RECT{0, 0, answer.cx, answer.cy}))
-            << "size answered for " << step.Dpi << " dpi: " << answer.cx << " x " << answer.cy
+        EXPECT_TRUE(move.Answered) << "the box left its size at " << step.Dpi << " dpi to scaling";
+        EXPECT_TRUE(
+            WithinAPixel(RECT{0, 0, outer.cx, outer.cy}, RECT{0, 0, move.Size.cx, move.Size.cy}))
+            << "size answered for " << step.Dpi << " dpi: " << move.Size.cx << " x " << move.Size.cy
             << ", expected " << outer.cx << " x " << outer.cy;
+        // Wine draws the caption at 96 DPI whatever the box's, so only the place is the one
+        // suggested at another DPI; the rectangle is, back at 96.
+        RECT placed;
+        ::GetWindowRect(Window, &placed);
+        EXPECT_EQ(move.Suggested.left, placed.left) << "at " << step.Dpi << " dpi";
+        EXPECT_EQ(move.Suggested.top, placed.top) << "at " << step.Dpi << " dpi";
         ExpectLaidOutFor(Window, step.Dpi, iconSize);
         RECT body;
         ::GetClientRect(Body, &body);
@@ -301,7 +323,7 @@ TEST_F(AboutDpi, FollowsItsMonitorsDpiAndComesBackAsItWas) {
 
 // A parent that keeps its layout (its DPI changed, its size did not) still has the body drawn
 // again at the new DPI once the body hears of the change.
-TEST_F(AboutDpi, TheBodyDrawsItsTextAgainAtTheNewDpiAfterItsParent) {
+TEST_P(AboutDpi, TheBodyDrawsItsTextAgainAtTheNewDpiAfterItsParent) {
     ASSERT_TRUE(RepaintWhole(Window).Clean()) << "the box was not drawn before the change";
     BodyRecorder recorder(Body);
     Monitor.Set(144);
@@ -311,5 +333,11 @@ TEST_F(AboutDpi, TheBodyDrawsItsTextAgainAtTheNewDpiAfterItsParent) {
     ASSERT_FALSE(recorder.Drawings.FontHeights.empty());
     EXPECT_EQ(20, recorder.Drawings.FontHeights.front()) << "the first drawing after the change";
 }
+
+INSTANTIATE_TEST_SUITE_P(DpiFrom, AboutDpi,
+                         ::testing::Values(DpiSource::Window, DpiSource::Monitor),
+                         [](const ::testing::TestParamInfo<DpiSource>& source) {
+                             return std::string(NameOf(source.param));
+                         });
 
 } // namespace

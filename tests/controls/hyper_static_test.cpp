@@ -2,11 +2,17 @@
 // through the renderer, the link hit test, the cursor rule, and where a click on a link goes.
 #include "controls/hyper_static.h"
 #include "controls/trigger_functions.h"
+#include "tests/controls/high_contrast_stand_in.h"
+#include "tests/controls/screen_reader.h"
 #include "tests/controls/test_support.h"
+#include "tests/support/repaint_check.h"
+#include "tests/support/screen_capture.h"
 #include "tests/support/thread_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -419,6 +425,73 @@ TEST_F(HyperStaticTest, APaintRefusedDuringADrawingComesAgainWhenTheDrawingIsOve
     EXPECT_TRUE(::EqualRect(&client, &update));
     ::UpdateWindow(control);
     EXPECT_GT(InkPixels(control), 0) << "the text never arrived";
+}
+
+// A screen reader hears the text as drawn, tags dropped, entities as the characters drawn for
+// them (byte 0x80 as the system's code page draws it), a line end for each BR; the window text
+// stays the markup, and Windows' own answers stay, such as the role.
+TEST_F(HyperStaticTest, AScreenReaderHearsTheTextAsDrawnNotTheMarkup) {
+    const std::string markup = "&lt;Quorvel&gt; <B>bold</B> <FONT SIZE=+2><A HREF=\"!first\">a "
+                               "link</A></FONT><BR>next &amp; last &#128;<IMG SRC=\"none.bmp\">";
+    HyperHost host(markup);
+    const HWND control = host.Control->GetHandle();
+    const HeardObject heard = HearClientArea(control);
+    ASSERT_TRUE(heard.Found) << "no accessible object";
+    EXPECT_EQ(L"<Quorvel> bold a link\r\nnext & last " + AsDrawn("\x80"), heard.Name);
+    EXPECT_EQ(heard.WindowsRole, heard.Role) << "not the role Windows gives";
+    EXPECT_EQ(control, heard.Window);
+
+    char text[256] = {};
+    ::SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(markup, text) << "the window text is no longer the markup";
+    EXPECT_FALSE(::GetWindowLongPtrA(control, GWL_STYLE) & WS_TABSTOP) << "in the tab order";
+}
+
+// The control's pixels on the screen once its host has been repainted whole.
+std::vector<std::uint32_t> Shown(HyperHost& host) {
+    RepaintWhole(host.Window.GetHandle());
+    RECT client;
+    ::GetClientRect(host.Control->GetHandle(), &client);
+    ::MapWindowPoints(host.Control->GetHandle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return ScreenCapture(client).Take();
+}
+
+// The pixels of `area` (client coordinates) out of a capture of the whole client area.
+std::vector<std::uint32_t> PartOf(const std::vector<std::uint32_t>& shown, HWND control,
+                                  const RECT& area) {
+    RECT client;
+    ::GetClientRect(control, &client);
+    std::vector<std::uint32_t> part;
+    for (LONG y = std::max(area.top, 0L); y < std::min(area.bottom, client.bottom); ++y)
+        for (LONG x = std::max(area.left, 0L); x < std::min(area.right, client.right); ++x)
+            part.push_back(shown[static_cast<size_t>(y * client.right + x)]);
+    return part;
+}
+
+// In high contrast the link is drawn in the theme's link colour and the text the markup colours
+// red in the theme's text colour; with high contrast off, the drawing is exactly the normal
+// theme's: red text and a blue link, pixel for pixel as without any stand-in.
+TEST_F(HyperStaticTest, HighContrastDrawsInTheThemesColoursAndOffNothingChanges) {
+    HyperHost host("<FONT COLOR=#FF0000>red words</FONT> <A HREF=\"!first\">a link</A>");
+    const HWND control = host.Control->GetHandle();
+    const std::vector<std::uint32_t> normal = Shown(host);
+    ASSERT_EQ(1u, host.Links().size());
+    const RECT link = host.Links()[0].Area;
+    ASSERT_GT(PixelsOfColor(PartOf(normal, control, link), RGB(0, 0, 255)), 0) << "no blue link";
+    ASSERT_GT(PixelsOfColor(normal, RGB(255, 0, 0)), 0) << "no red text";
+
+    {
+        HighContrastStandIn contrast(false);
+        ASSERT_TRUE(contrast.Found());
+        EXPECT_TRUE(Shown(host) == normal) << "high contrast off changed the drawing";
+    }
+    HighContrastStandIn contrast(true);
+    const std::vector<std::uint32_t> high = Shown(host);
+    const std::vector<std::uint32_t> linkPixels = PartOf(high, control, host.Links()[0].Area);
+    EXPECT_GT(PixelsOfColor(linkPixels, ThemeLinkColor), 0) << "the link is not in the theme's";
+    EXPECT_EQ(0, PixelsOfColor(high, RGB(0, 0, 255))) << "blue left in high contrast";
+    EXPECT_EQ(0, PixelsOfColor(high, RGB(255, 0, 0))) << "the markup's red left in high contrast";
+    EXPECT_GT(PixelsOfColor(high, ThemeTextColor), 0) << "no text in the theme's text colour";
 }
 
 TEST(TriggerRegistration, OwnsItsNameAndKeepsTheFirstOfTwo) {

@@ -12,8 +12,10 @@ namespace {
 
 // Under Wine on a loaded machine, starting a process now and then fails before the program runs a
 // line of its own; that is the machine's doing, so a start is tried a few times, each failure told.
-bool StartProgram(const std::string& exePath, PROCESS_INFORMATION& process) {
-    const std::string folder = exePath.substr(0, exePath.find_last_of("\\/"));
+bool StartProgram(const std::string& exePath, const std::string& startIn,
+                  PROCESS_INFORMATION& process) {
+    const std::string folder =
+        startIn.empty() ? exePath.substr(0, exePath.find_last_of("\\/")) : startIn;
     for (int attempt = 1;; ++attempt) {
         std::string command = "\"" + exePath + "\"";
         STARTUPINFOA startup{};
@@ -31,8 +33,8 @@ bool StartProgram(const std::string& exePath, PROCESS_INFORMATION& process) {
 
 } // namespace
 
-QuorvelProcess::QuorvelProcess(const std::string& exePath) {
-    if (!StartProgram(exePath, Process))
+QuorvelProcess::QuorvelProcess(const std::string& exePath, const std::string& startIn) {
+    if (!StartProgram(exePath, startIn, Process))
         return;
     ::WaitForInputIdle(Process.hProcess, 10000 * Patience());
     WaitUntil(

@@ -18,8 +18,9 @@
 
 class QuorvelProcess {
 public:
-    // Starts the program from `exePath` (working directory: the program's folder).
-    explicit QuorvelProcess(const std::string& exePath);
+    // Starts the program from `exePath`, its current directory `startIn`, or the program's own
+    // folder when that is empty (as Explorer starts it).
+    explicit QuorvelProcess(const std::string& exePath, const std::string& startIn = {});
     ~QuorvelProcess();
     QuorvelProcess(const QuorvelProcess&) = delete;
     QuorvelProcess& operator=(const QuorvelProcess&) = delete;

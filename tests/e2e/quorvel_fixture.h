@@ -20,13 +20,14 @@
 // The program a test drives. Each test starts its own, unless QUORVEL_E2E_ONE_START is set: then
 // the first test starts it and every later test of the run goes on with that one. A start of the
 // 32-bit program under emulation costs about a minute, so the 32-bit suite runs a chosen sequence
-// of tests on one start; each leaves the program live for the next, and the last may end it.
+// of tests on one start; each leaves the program live for the next, and the last may end it. It
+// starts in another folder than its own (StartFolder).
 inline QuorvelProcess& ProgramUnderTest(std::unique_ptr<QuorvelProcess>& own) {
     if (std::getenv("QUORVEL_E2E_ONE_START") == nullptr) {
-        own = std::make_unique<QuorvelProcess>(QuorvelExe());
+        own = std::make_unique<QuorvelProcess>(QuorvelExe(), StartFolder());
         return *own;
     }
-    static QuorvelProcess shared(QuorvelExe());
+    static QuorvelProcess shared(QuorvelExe(), StartFolder());
     return shared;
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/user_input.h"
 #include "tests/support/window_points.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,33 @@ namespace {
 
 constexpr COLORREF Teal = RGB(0x00, 0x80, 0x80);
 constexpr COLORREF Odd = RGB(0x12, 0x34, 0x56);
+
+// The first line of a text file; empty when there is none.
+std::string FirstLineOf(const std::string& path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// Whether `window` or one of its children holds a text that begins with `start`, read as another
+// program reads it.
+bool ShowsTextStartingWith(HWND window, const std::string& start) {
+    std::vector<HWND> windows{window};
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        windows.push_back(child);
+    for (HWND shown : windows) {
+        std::string text(start.size() + 1, '\0');
+        const LRESULT length =
+            ::SendMessageA(shown, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        if (text == start)
+            return true;
+    }
+    return false;
+}
 
 class SecondaryCommandsTest : public QuorvelFixture {
 protected:
@@ -144,7 +172,18 @@ TEST_F(SecondaryCommandsTest, PostedCommandsOpenColourBrowserAndOptionsThatChang
     }
 }
 
+// The program runs in another folder than its own (StartFolder), where no guide lies: Help still
+// opens the guide beside the program, and the readout goes on. (Wine's shell, unlike Windows',
+// also looks beside the program for a bare name; help_command_test pins the full path.)
 TEST_F(SecondaryCommandsTest, HelpOpensTheGuideAndTheReadoutGoesOn) {
+    const std::string program = QuorvelExe();
+    const std::string firstLine =
+        FirstLineOf(program.substr(0, program.find_last_of("\\/")) + "\\Quorvel.txt");
+    ASSERT_FALSE(firstLine.empty()) << "no guide beside " << program;
+    ASSERT_EQ(INVALID_FILE_ATTRIBUTES,
+              ::GetFileAttributesA((StartFolder() + "\\Quorvel.txt").c_str()))
+        << "a guide lies in the folder the program was started in";
+
     ClickAt(CentreOf(Program.Control(IDHELP)));
     HWND viewer = nullptr;
     auto showsGuide = [](HWND, DWORD, const std::string& caption) {
@@ -159,6 +198,8 @@ TEST_F(SecondaryCommandsTest, HelpOpensTheGuideAndTheReadoutGoesOn) {
         DWORD viewerPid = 0;
         ::GetWindowThreadProcessId(viewer, &viewerPid);
         EXPECT_NE(Program.GetProcessId(), viewerPid);
+        EXPECT_TRUE(ShowsTextStartingWith(viewer, firstLine))
+            << "the viewer does not show the guide, which begins \"" << firstLine << "\"";
         ::PostMessageA(viewer, WM_CLOSE, 0, 0);
         EXPECT_TRUE(WaitUntilGone(viewer));
     }

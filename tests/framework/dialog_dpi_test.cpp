@@ -7,6 +7,7 @@
 #include "framework/frame_window.h"
 #include "tests/framework/expected_dialog_layout.h"
 #include "tests/framework/framework_test_ids.h"
+#include "tests/support/dpi_move.h"
 
 #include <gtest/gtest.h>
 
@@ -124,18 +125,17 @@ TEST(DialogDpi, TemplateWithoutAFontKeepsItsLayoutAndItsFrameTheSuggestedPlace) 
     EXPECT_FALSE(dialog->GetSizeForDpi(192, announced));
 
     RECT suggested{};
+    UINT from = 96;
     for (UINT dpi : {192u, 96u}) {
-        SIZE answer{};
-        ASSERT_TRUE(::SendMessageA(frame.GetHandle(), WM_GETDPISCALEDSIZE, dpi,
-                                   reinterpret_cast<LPARAM>(&answer)))
+        const DpiMove move = MoveToMonitorOfDpi(frame.GetHandle(), from, dpi, POINT{30, 20});
+        from = dpi;
+        suggested = move.Suggested;
+        ASSERT_TRUE(move.Answered)
             << "the frame left its size at " << dpi << " dpi to linear scaling";
         const SIZE expected = WindowSizeAtDpi(frame.GetHandle(), size, dpi);
-        EXPECT_EQ(expected.cx, answer.cx) << dpi;
-        EXPECT_EQ(expected.cy, answer.cy) << dpi;
+        EXPECT_EQ(expected.cx, move.Size.cx) << dpi;
+        EXPECT_EQ(expected.cy, move.Size.cy) << dpi;
 
-        suggested = RECT{30, 20, 30 + answer.cx, 20 + answer.cy};
-        ::SendMessageA(frame.GetHandle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                       reinterpret_cast<LPARAM>(&suggested));
         const std::vector<RECT> after = ControlPlaces(window);
         ASSERT_EQ(original.size(), after.size());
         for (size_t i = 0; i < after.size(); ++i)
