@@ -2,7 +2,8 @@
 //   rest -> busy  on the hook's signal (the stroke); on a pointer found moved where the hook could
 //                 not see it, at the rest's look (a program setting the pointer, a hook the system
 //                 dropped, whatever else wakes the loop meanwhile) or as the rest begins;
-//   busy -> busy  while the pointer moves, a readout at most once a frame of the monitor under it;
+//   busy -> busy  while the pointer moves, a readout at most once a frame of the monitor under it
+//                 (a monitor that tells no rate counts as 60 Hz);
 //   busy -> rest  half a second after the last move: the hook back, the 1 ms tick given back
 //                 (never taken where winmm cannot be had), and no move from before the rest ends
 //                 it;
@@ -432,6 +433,26 @@ TEST_P(IdlePacerAcrossMonitors, ReadsOutByTheFramesOfTheMonitorUnderThePointer) 
 
 INSTANTIATE_TEST_SUITE_P(Crossings, IdlePacerAcrossMonitors,
                          ::testing::Values(MonitorCrossing{60, 144}, MonitorCrossing{144, 60}));
+
+struct ReportedRate {
+    DWORD Hz;
+    double PeriodMs;
+};
+
+class DisplayRefreshRates : public ::testing::TestWithParam<ReportedRate> {};
+
+// 0 and 1 Hz are a driver's way of saying "the hardware's default".
+TEST_P(DisplayRefreshRates, GiveTheFramePeriodWithTheDefaultAt60Hz) {
+    TwoMonitors monitors(500, GetParam().Hz, 144);
+    ASSERT_TRUE(monitors.Complete());
+    EXPECT_DOUBLE_EQ(GetParam().PeriodMs, MonitorFramesAt({100, 100}).PeriodMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, DisplayRefreshRates,
+                         ::testing::Values(ReportedRate{0, 1000.0 / 60},
+                                           ReportedRate{1, 1000.0 / 60}, ReportedRate{2, 500.0},
+                                           ReportedRate{60, 1000.0 / 60},
+                                           ReportedRate{144, 1000.0 / 144}));
 
 // Whether `event` is set within `timeoutMs`, while this thread takes its messages.
 bool SignalledWhilePumping(HANDLE event, DWORD timeoutMs) {
