@@ -1,55 +1,15 @@
 #include "app/clipboard.h"
+#include "tests/support/clipboard_text.h"
 #include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <cwchar>
 #include <future>
 #include <string>
 #include <thread>
 
 namespace {
-
-// The bytes of the clipboard's CF_TEXT block, all GlobalSize of them (which may round up).
-std::string ClipboardTextBlock() {
-    std::string bytes;
-    if (!OpenClipboard(nullptr)) {
-        return "clipboard not opened";
-    }
-    HANDLE block = GetClipboardData(CF_TEXT);
-    const char* text = block ? static_cast<const char*>(GlobalLock(block)) : nullptr;
-    if (text) {
-        bytes.assign(text, GlobalSize(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return bytes;
-}
-
-// The clipboard's text in `format` (CF_TEXT, CF_OEMTEXT or CF_UNICODETEXT, its characters taken
-// one byte each), up to its NUL; "<none>" when it holds none.
-std::string ClipboardTextIn(UINT format) {
-    std::string text = "<none>";
-    if (!OpenClipboard(nullptr)) {
-        return "clipboard not opened";
-    }
-    HANDLE block = GetClipboardData(format);
-    const void* data = block ? GlobalLock(block) : nullptr;
-    if (data && format == CF_UNICODETEXT) {
-        std::wstring wide(static_cast<const wchar_t*>(data),
-                          wcsnlen(static_cast<const wchar_t*>(data), GlobalSize(block) / 2));
-        text.assign(wide.begin(), wide.end());
-    } else if (data) {
-        text.assign(static_cast<const char*>(data),
-                    strnlen(static_cast<const char*>(data), GlobalSize(block)));
-    }
-    if (data) {
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return text;
-}
 
 // Keeps the clipboard open from another thread until released, as another program would.
 class ClipboardHolder {
@@ -113,7 +73,7 @@ TEST_F(Clipboard, HoldsSixCharactersPaddedWithNulsAndANul) {
     };
     for (const CopyCase& copy : cases) {
         CopyToClipboard(Window, copy.Text, 6);
-        std::string block = ClipboardTextBlock();
+        const std::string block = ClipboardBlock(CF_TEXT).value_or("");
         ASSERT_GE(block.size(), 7u) << copy.Text;
         EXPECT_EQ(block.substr(0, 7), copy.Expected) << copy.Text;
         EXPECT_EQ(std::strlen(block.c_str()), std::strlen(copy.Expected.c_str())) << copy.Text;
@@ -164,7 +124,7 @@ TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
         CopyToClipboard(Window, "ABCDEF", 6);
         Opener = nullptr;
         holder.Release();
-        EXPECT_EQ(busy.Expected, ClipboardTextIn(CF_TEXT)) << busy.Name;
+        EXPECT_EQ(busy.Expected, ClipboardText(CF_TEXT)) << busy.Name;
         EXPECT_GT(OpenAttempts, 2) << busy.Name << ": tried too few times";
     }
 }
@@ -180,11 +140,11 @@ TEST_F(Clipboard, ReplacesTextLeftInEveryFormat) {
     EmptyClipboard();
     EXPECT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
     CloseClipboard();
-    ASSERT_EQ("left by another program", ClipboardTextIn(CF_UNICODETEXT));
+    ASSERT_EQ("left by another program", ClipboardText(CF_UNICODETEXT));
 
     CopyToClipboard(Window, "1A2B3C", 6);
     for (UINT format : {CF_TEXT, CF_OEMTEXT, CF_UNICODETEXT}) {
-        EXPECT_EQ("1A2B3C", ClipboardTextIn(format)) << "format " << format;
+        EXPECT_EQ("1A2B3C", ClipboardText(format)) << "format " << format;
     }
 }
 
