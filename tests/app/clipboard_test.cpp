@@ -1,4 +1,5 @@
 #include "app/clipboard.h"
+#include "framework/clock.h"
 #include "tests/support/clipboard_text.h"
 #include "tests/support/import_slots.h"
 
@@ -8,6 +9,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -80,37 +82,44 @@ TEST_F(Clipboard, HoldsSixCharactersPaddedWithNulsAndANul) {
     }
 }
 
-// While the stand-in below takes OpenClipboard's place: the attempts of the window under test (when
-// one is named) to open the clipboard, and the holder that lets it go after that many of them have
-// failed (never when 0), before the failed attempt returns.
+// While the stand-in below takes OpenClipboard's place: when the window under test (when one is
+// named) tried to open the clipboard, and the holder that lets it go, before the attempt, once
+// `ReleaseAfterMs` have passed since the first attempt (never when 0). A time, not a count of
+// attempts, so that tries made without a pause between them all find the clipboard held.
 HWND Opener;
-int OpenAttempts;
-int ReleaseAfterFailedOpens;
+std::vector<double> AttemptTimes;
+double ReleaseAfterMs;
 ClipboardHolder* BusyHolder;
 decltype(&::OpenClipboard) RealOpenClipboard;
 
-BOOL WINAPI CountingOpenClipboard(HWND window) {
-    const BOOL opened = RealOpenClipboard(window);
-    if (Opener && window == Opener && ++OpenAttempts == ReleaseAfterFailedOpens && !opened) {
-        BusyHolder->Release();
+BOOL WINAPI TimedOpenClipboard(HWND window) {
+    if (Opener && window == Opener) {
+        AttemptTimes.push_back(NowMs());
+        if (ReleaseAfterMs > 0 && AttemptTimes.back() - AttemptTimes.front() >= ReleaseAfterMs)
+            BusyHolder->Release();
     }
-    return opened;
+    return RealOpenClipboard(window);
 }
 
 struct BusyCase {
     const char* Name;
-    int ReleaseAfterFailedOpens;
+    double ReleaseAfterMs;
     const char* Expected;
+    size_t MinAttempts, MaxAttempts;
 };
+
+// Five tries 5 ms apart take tens of milliseconds, however coarse the timer tick: a busy machine
+// keeps this bound with room, and pauses of half a second break it.
+constexpr double GivingUpWithinMs = 250;
 
 // Another program holds the clipboard, a clipboard manager for the moment after a change, or
 // longer: a copy made meanwhile tries again for a while, then gives up and copies nothing.
 TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
     const BusyCase cases[] = {
-        {"released after two failed opens", 2, "ABCDEF"},
-        {"held until the copy gives up", 0, "123456"},
+        {"released 8 ms after the first try", 8, "ABCDEF", 2, 5},
+        {"held until the copy gives up", 0, "123456", 5, 5},
     };
-    ImportSlot<decltype(&::OpenClipboard)> open("OpenClipboard", CountingOpenClipboard);
+    ImportSlot<decltype(&::OpenClipboard)> open("OpenClipboard", TimedOpenClipboard);
     ASSERT_TRUE(open.Found());
     RealOpenClipboard = open.Real;
     for (const BusyCase& busy : cases) {
@@ -118,14 +127,18 @@ TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
         ClipboardHolder holder;
         ASSERT_TRUE(holder.Held) << busy.Name;
         Opener = Window;
-        OpenAttempts = 0;
-        ReleaseAfterFailedOpens = busy.ReleaseAfterFailedOpens;
+        AttemptTimes.clear();
+        ReleaseAfterMs = busy.ReleaseAfterMs;
         BusyHolder = &holder;
+        const double start = NowMs();
         CopyToClipboard(Window, "ABCDEF", 6);
+        const double spanMs = NowMs() - start;
         Opener = nullptr;
         holder.Release();
-        EXPECT_EQ(busy.Expected, ClipboardText(CF_TEXT)) << busy.Name;
-        EXPECT_GT(OpenAttempts, 2) << busy.Name << ": tried too few times";
+        EXPECT_EQ(busy.Expected, ClipboardText()) << busy.Name;
+        EXPECT_GE(AttemptTimes.size(), busy.MinAttempts) << busy.Name;
+        EXPECT_LE(AttemptTimes.size(), busy.MaxAttempts) << busy.Name;
+        EXPECT_LT(spanMs, GivingUpWithinMs) << busy.Name;
     }
 }
 
