@@ -521,6 +521,16 @@ def report_startup(results, m, args):
         results.add(f"  {phase}", f"{ms:.1f} ms")
 
 
+def shipped_size(build, arch):
+    """The bytes of the build's Quorvel.exe as the download holds it: stripped, as scripts/package
+    strips it."""
+    with tempfile.TemporaryDirectory() as scratch:
+        stripped = Path(scratch) / "Quorvel.exe"
+        subprocess.run([f"{arch}-w64-mingw32-strip", "-o", str(stripped),
+                        str(build / "app" / "Quorvel.exe")], check=True)
+        return stripped.stat().st_size
+
+
 def report_markup_and_size(results, m, args):
     results.section("Markup")
     for name, rate in m["parsing"]:
@@ -528,10 +538,11 @@ def report_markup_and_size(results, m, args):
     for name, size, ms in m["drawing"]:
         results.add(f"Draw, {name}", f"{ms:.3f} ms", f"{size} bytes")
     results.section("Size")
-    for arch, build in (("32-bit", args.build / "win32"), ("64-bit", args.build / "win64-plain")):
-        size = (build / "app" / "Quorvel.exe").stat().st_size
-        results.add(f"Quorvel.exe, {arch}", f"{size / 1024:.0f} KiB",
-                    "target: < 1024 KiB" if arch == "32-bit" else "")
+    for name, arch, folder in (("32-bit", "i686", "win32"), ("64-bit", "x86_64", "win64-plain")):
+        size = shipped_size(args.build / folder, arch)
+        results.add(f"Quorvel.exe, {name}", f"{size / 1024:.0f} KiB",
+                    f"{size} bytes, stripped as shipped" + (", target: < 1024 KiB"
+                                                            if name == "32-bit" else ""))
     results.add("peak working set, 64-bit under Wine",
                 f"{m['costs']['Quorvel']['peak'] / 1024:.1f} MiB",
                 "resident peak over the CPU measurements, About box included")

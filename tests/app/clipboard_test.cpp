@@ -1,55 +1,17 @@
 #include "app/clipboard.h"
+#include "framework/clock.h"
+#include "tests/support/clipboard_text.h"
 #include "tests/support/import_slots.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <cwchar>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
-
-// The bytes of the clipboard's CF_TEXT block, all GlobalSize of them (which may round up).
-std::string ClipboardTextBlock() {
-    std::string bytes;
-    if (!OpenClipboard(nullptr)) {
-        return "clipboard not opened";
-    }
-    HANDLE block = GetClipboardData(CF_TEXT);
-    const char* text = block ? static_cast<const char*>(GlobalLock(block)) : nullptr;
-    if (text) {
-        bytes.assign(text, GlobalSize(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return bytes;
-}
-
-// The clipboard's text in `format` (CF_TEXT, CF_OEMTEXT or CF_UNICODETEXT, its characters taken
-// one byte each), up to its NUL; "<none>" when it holds none.
-std::string ClipboardTextIn(UINT format) {
-    std::string text = "<none>";
-    if (!OpenClipboard(nullptr)) {
-        return "clipboard not opened";
-    }
-    HANDLE block = GetClipboardData(format);
-    const void* data = block ? GlobalLock(block) : nullptr;
-    if (data && format == CF_UNICODETEXT) {
-        std::wstring wide(static_cast<const wchar_t*>(data),
-                          wcsnlen(static_cast<const wchar_t*>(data), GlobalSize(block) / 2));
-        text.assign(wide.begin(), wide.end());
-    } else if (data) {
-        text.assign(static_cast<const char*>(data),
-                    strnlen(static_cast<const char*>(data), GlobalSize(block)));
-    }
-    if (data) {
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return text;
-}
 
 // Keeps the clipboard open from another thread until released, as another program would.
 class ClipboardHolder {
@@ -113,44 +75,51 @@ TEST_F(Clipboard, HoldsSixCharactersPaddedWithNulsAndANul) {
     };
     for (const CopyCase& copy : cases) {
         CopyToClipboard(Window, copy.Text, 6);
-        std::string block = ClipboardTextBlock();
+        const std::string block = ClipboardBlock(CF_TEXT).value_or("");
         ASSERT_GE(block.size(), 7u) << copy.Text;
         EXPECT_EQ(block.substr(0, 7), copy.Expected) << copy.Text;
         EXPECT_EQ(std::strlen(block.c_str()), std::strlen(copy.Expected.c_str())) << copy.Text;
     }
 }
 
-// While the stand-in below takes OpenClipboard's place: the attempts of the window under test (when
-// one is named) to open the clipboard, and the holder that lets it go after that many of them have
-// failed (never when 0), before the failed attempt returns.
+// While the stand-in below takes OpenClipboard's place: when the window under test (when one is
+// named) tried to open the clipboard, and the holder that lets it go, before the attempt, once
+// `ReleaseAfterMs` have passed since the first attempt (never when 0). A time, not a count of
+// attempts, so that tries made without a pause between them all find the clipboard held.
 HWND Opener;
-int OpenAttempts;
-int ReleaseAfterFailedOpens;
+std::vector<double> AttemptTimes;
+double ReleaseAfterMs;
 ClipboardHolder* BusyHolder;
 decltype(&::OpenClipboard) RealOpenClipboard;
 
-BOOL WINAPI CountingOpenClipboard(HWND window) {
-    const BOOL opened = RealOpenClipboard(window);
-    if (Opener && window == Opener && ++OpenAttempts == ReleaseAfterFailedOpens && !opened) {
-        BusyHolder->Release();
+BOOL WINAPI TimedOpenClipboard(HWND window) {
+    if (Opener && window == Opener) {
+        AttemptTimes.push_back(NowMs());
+        if (ReleaseAfterMs > 0 && AttemptTimes.back() - AttemptTimes.front() >= ReleaseAfterMs)
+            BusyHolder->Release();
     }
-    return opened;
+    return RealOpenClipboard(window);
 }
 
 struct BusyCase {
     const char* Name;
-    int ReleaseAfterFailedOpens;
+    double ReleaseAfterMs;
     const char* Expected;
+    size_t MinAttempts, MaxAttempts;
 };
+
+// Five tries 5 ms apart take tens of milliseconds, however coarse the timer tick: a busy machine
+// keeps this bound with room, and pauses of half a second break it.
+constexpr double GivingUpWithinMs = 250;
 
 // Another program holds the clipboard, a clipboard manager for the moment after a change, or
 // longer: a copy made meanwhile tries again for a while, then gives up and copies nothing.
 TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
     const BusyCase cases[] = {
-        {"released after two failed opens", 2, "ABCDEF"},
-        {"held until the copy gives up", 0, "123456"},
+        {"released 8 ms after the first try", 8, "ABCDEF", 2, 5},
+        {"held until the copy gives up", 0, "123456", 5, 5},
     };
-    ImportSlot<decltype(&::OpenClipboard)> open("OpenClipboard", CountingOpenClipboard);
+    ImportSlot<decltype(&::OpenClipboard)> open("OpenClipboard", TimedOpenClipboard);
     ASSERT_TRUE(open.Found());
     RealOpenClipboard = open.Real;
     for (const BusyCase& busy : cases) {
@@ -158,14 +127,18 @@ TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
         ClipboardHolder holder;
         ASSERT_TRUE(holder.Held) << busy.Name;
         Opener = Window;
-        OpenAttempts = 0;
-        ReleaseAfterFailedOpens = busy.ReleaseAfterFailedOpens;
+        AttemptTimes.clear();
+        ReleaseAfterMs = busy.ReleaseAfterMs;
         BusyHolder = &holder;
+        const double start = NowMs();
         CopyToClipboard(Window, "ABCDEF", 6);
+        const double spanMs = NowMs() - start;
         Opener = nullptr;
         holder.Release();
-        EXPECT_EQ(busy.Expected, ClipboardTextIn(CF_TEXT)) << busy.Name;
-        EXPECT_GT(OpenAttempts, 2) << busy.Name << ": tried too few times";
+        EXPECT_EQ(busy.Expected, ClipboardText()) << busy.Name;
+        EXPECT_GE(AttemptTimes.size(), busy.MinAttempts) << busy.Name;
+        EXPECT_LE(AttemptTimes.size(), busy.MaxAttempts) << busy.Name;
+        EXPECT_LT(spanMs, GivingUpWithinMs) << busy.Name;
     }
 }
 
@@ -180,11 +153,11 @@ TEST_F(Clipboard, ReplacesTextLeftInEveryFormat) {
     EmptyClipboard();
     EXPECT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
     CloseClipboard();
-    ASSERT_EQ("left by another program", ClipboardTextIn(CF_UNICODETEXT));
+    ASSERT_EQ("left by another program", ClipboardText(CF_UNICODETEXT));
 
     CopyToClipboard(Window, "1A2B3C", 6);
     for (UINT format : {CF_TEXT, CF_OEMTEXT, CF_UNICODETEXT}) {
-        EXPECT_EQ("1A2B3C", ClipboardTextIn(format)) << "format " << format;
+        EXPECT_EQ("1A2B3C", ClipboardText(format)) << "format " << format;
     }
 }
 

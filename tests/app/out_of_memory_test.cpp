@@ -47,10 +47,14 @@ void MakeDetectorArmedAtTheColorTable(void (*arm)()) {
     framed.Create();
 }
 
-void RunAbout() {
+// Makes the detector, calls `arm` (when given) once it is up, then sends it the About command.
+void RunAbout(void (*arm)() = nullptr) {
     FramedDetector framed;
-    if (framed.Create())
-        ::SendMessageA(framed.Detector->GetHandle(), WM_COMMAND, CM_ABOUT, 0);
+    if (!framed.Create())
+        return;
+    if (arm)
+        arm();
+    ::SendMessageA(framed.Detector->GetHandle(), WM_COMMAND, CM_ABOUT, 0);
 }
 
 struct OutOfMemoryCase {
@@ -73,11 +77,8 @@ const OutOfMemoryCase Cases[] = {
          RealGetWindowTextLengthA = length.Real;
          RunAbout();
      }},
-    {"AboutDialog",
-     [] {
-         FailNextAllocationOf(sizeof(TAboutDlg));
-         RunAbout();
-     }},
+    // Armed once the detector is up, so that nothing of its set-up meets the failure.
+    {"AboutDialog", [] { RunAbout([] { FailNextAllocationOf(sizeof(TAboutDlg)); }); }},
     {"ProgramEntry",
      [] {
          FailNextAllocationOf(sizeof(TQuorvelDlg));

@@ -62,6 +62,12 @@ HICON ShownIcon(HWND dialog, int id) {
     return reinterpret_cast<HICON>(::SendDlgItemMessageA(dialog, id, STM_GETICON, 0, 0));
 }
 
+// The style, not IsWindowVisible: the box is read before its modal loop has shown it, when every
+// child reads as invisible.
+bool HasVisibleStyle(HWND control) {
+    return (::GetWindowLongPtrA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 // The frame takes icon 100 of the program's module; a dialog class takes that of the dialog's.
 TEST_F(ProgramIcons, TheFrameAndTheBrowserDialogsClassShowIcon100) {
     ASSERT_NE(Icon100(Module.Handle), Icon100(Program.GetInstance()));
@@ -84,7 +90,7 @@ TEST_F(ProgramIcons, TheAboutCommandShowsItsIconFrameCountTitleAndFlags) {
     struct Shown {
         HICON Left, Right, LeftTicked, RightTicked;
         std::string Title;
-        bool HelpVisible;
+        bool HelpExists, HelpVisible;
         RECT Place;
     } shown{};
     const FirstBoxAction read(
@@ -96,7 +102,9 @@ TEST_F(ProgramIcons, TheAboutCommandShowsItsIconFrameCountTitleAndFlags) {
             shown.LeftTicked = ShownIcon(about, IDC_ABOUT_LEFT_ICON);
             shown.RightTicked = ShownIcon(about, IDC_ABOUT_RIGHT_ICON);
             shown.Title = WindowText(::GetDlgItem(about, IDC_ABOUT_TITLE));
-            shown.HelpVisible = ::IsWindowVisible(::GetDlgItem(about, IDHELP)) != FALSE;
+            const HWND help = ::GetDlgItem(about, IDHELP);
+            shown.HelpExists = help != nullptr;
+            shown.HelpVisible = HasVisibleStyle(help);
             ::GetWindowRect(about, &shown.Place);
         },
         "QuorvelDialog");
@@ -109,6 +117,7 @@ TEST_F(ProgramIcons, TheAboutCommandShowsItsIconFrameCountTitleAndFlags) {
     EXPECT_EQ(icon, shown.LeftTicked);
     EXPECT_EQ(icon, shown.RightTicked);
     EXPECT_EQ("Quorvel, from a module of resources alone", shown.Title);
+    EXPECT_TRUE(shown.HelpExists);
     EXPECT_FALSE(shown.HelpVisible);
     const RECT& r = shown.Place;
     EXPECT_EQ((::GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, r.left);

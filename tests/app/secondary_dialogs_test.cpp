@@ -1,6 +1,7 @@
 // The Options and Colour Browser dialogs, run modally over the detector as its commands run them:
-// each control object is bound to its template control, the browser's edits take typing within
-// their limits, and each dialog ends by its buttons, Escape and its close box.
+// each control object of the browser and of the detector is bound to its template control, their
+// edits limited and the browser's taking typing within their limits, and each dialog ends by its
+// buttons, Escape and its close box.
 #include "app/color_browser_dlg.h"
 #include "res/resource_ids.h"
 #include "tests/app/framed_detector.h"
@@ -35,53 +36,74 @@ void TypeInto(HWND edit, const std::string& keys) {
         ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(key), 0);
 }
 
-TEST_F(SecondaryDialogs, TheColorBrowsersControlsAreBoundAndItsEditsTakeTypingWithinTheirLimits) {
-    auto browser = std::make_unique<TColorBrowserDlg>(Detector);
-    const struct {
-        TWindow* Member;
-        int Id;
-    } bound[] = {
-        {browser->ColorGroup, IDC_COLOR_GROUP},
-        {browser->Sample, IDC_SAMPLE},
-        {browser->NameLabel, IDC_NAME_LABEL},
-        {browser->NameCombo, IDC_NAME},
-        {browser->HexLabel, IDC_HEX_LABEL},
-        {browser->HexEdit, IDC_HEX},
-        {browser->RgbGroup, IDC_RGB_GROUP},
-        {browser->RedLabel, IDC_RED_LABEL},
-        {browser->RedEdit, IDC_RED},
-        {browser->RedBar, IDC_RED_BAR},
-        {browser->GreenLabel, IDC_GREEN_LABEL},
-        {browser->GreenEdit, IDC_GREEN},
-        {browser->GreenBar, IDC_GREEN_BAR},
-        {browser->BlueLabel, IDC_BLUE_LABEL},
-        {browser->BlueEdit, IDC_BLUE},
-        {browser->BlueBar, IDC_BLUE_BAR},
-        {browser->HueBar, IDC_HUE_BAR},
-        {browser->LuminosityBar, IDC_LUMINOSITY_BAR},
-        {browser->SaturationBar, IDC_SATURATION_BAR},
+// A control object, the template control of its dialog that it must be bound to, and for an edit
+// where typing stops: one character short of its limit, which counts the NUL.
+struct BoundControl {
+    TDialog* Dialog;
+    TWindow* Member;
+    int Id;
+    unsigned Typed; // 0: not an edit
+    bool ReadOnly;
+};
+
+// The controls of the base that the detector and the Colour Browser share.
+std::vector<BoundControl> BaseControls(TQuorvelBrowserBaseDlg* d, bool readOnly) {
+    return {
+        {d, d->ColorGroup, IDC_COLOR_GROUP, 0, false}, {d, d->Sample, IDC_SAMPLE, 0, false},
+        {d, d->NameLabel, IDC_NAME_LABEL, 0, false},   {d, d->HexLabel, IDC_HEX_LABEL, 0, false},
+        {d, d->HexEdit, IDC_HEX, 6, readOnly},         {d, d->RgbGroup, IDC_RGB_GROUP, 0, false},
+        {d, d->RedLabel, IDC_RED_LABEL, 0, false},     {d, d->RedEdit, IDC_RED, 3, readOnly},
+        {d, d->GreenLabel, IDC_GREEN_LABEL, 0, false}, {d, d->GreenEdit, IDC_GREEN, 3, readOnly},
+        {d, d->BlueLabel, IDC_BLUE_LABEL, 0, false},   {d, d->BlueEdit, IDC_BLUE, 3, readOnly},
     };
-    // Typing stops one character short of the limit, which counts the NUL; text the program
-    // sets is not limited.
-    const struct {
-        int Id;
-        unsigned Typed;
-    } edits[] = {{IDC_HEX, 6}, {IDC_RED, 3}, {IDC_GREEN, 3}, {IDC_BLUE, 3}};
+}
+
+// The detector's and the Colour Browser's control objects, each bound to its template control;
+// their edits limited, and where the user may type, typing stops at the limit while text the
+// program sets is not limited.
+TEST_F(SecondaryDialogs, TheDetectorsAndColorBrowsersControlsAreBoundAndTheirEditsLimited) {
+    auto browser = std::make_unique<TColorBrowserDlg>(Detector);
+    std::vector<BoundControl> controls = BaseControls(Detector, true);
+    const std::vector<BoundControl> own = {
+        {Detector, Detector->NameEdit, IDC_NAME, 31, true},
+        {Detector, Detector->LocationGroup, IDC_LOCATION_GROUP, 0, false},
+        {Detector, Detector->XLabel, IDC_X_LABEL, 0, false},
+        {Detector, Detector->XEdit, IDC_X, 4, true},
+        {Detector, Detector->YLabel, IDC_Y_LABEL, 0, false},
+        {Detector, Detector->YEdit, IDC_Y, 4, true},
+        {browser.get(), browser->NameCombo, IDC_NAME, 0, false},
+        {browser.get(), browser->RedBar, IDC_RED_BAR, 0, false},
+        {browser.get(), browser->GreenBar, IDC_GREEN_BAR, 0, false},
+        {browser.get(), browser->BlueBar, IDC_BLUE_BAR, 0, false},
+        {browser.get(), browser->HueBar, IDC_HUE_BAR, 0, false},
+        {browser.get(), browser->LuminosityBar, IDC_LUMINOSITY_BAR, 0, false},
+        {browser.get(), browser->SaturationBar, IDC_SATURATION_BAR, 0, false},
+    };
+    controls.insert(controls.end(), own.begin(), own.end());
+    const std::vector<BoundControl> browsers = BaseControls(browser.get(), false);
+    controls.insert(controls.end(), browsers.begin(), browsers.end());
+
     const std::string keys = "123456789";
     bool ownerDisabled = false;
-    const int result = RunModal(*browser, [&](HWND dialog) {
+    const int result = RunModal(*browser, [&](HWND) {
         ownerDisabled = !::IsWindowEnabled(Frame.GetHandle());
-        for (const auto& b : bound)
-            EXPECT_EQ(::GetDlgItem(dialog, b.Id), b.Member->GetHandle()) << "control " << b.Id;
-        for (const auto& e : edits) {
-            const HWND edit = ::GetDlgItem(dialog, e.Id);
-            EXPECT_EQ(e.Typed, ::SendMessageA(edit, EM_GETLIMITTEXT, 0, 0)) << "edit " << e.Id;
-            TypeInto(edit, keys);
-            EXPECT_EQ(keys.substr(0, e.Typed), WindowText(edit)) << "typed into edit " << e.Id;
-            ::SetWindowTextA(edit, keys.c_str());
-            EXPECT_EQ(keys, WindowText(edit)) << "set in edit " << e.Id;
+        for (const BoundControl& c : controls) {
+            const HWND control = ::GetDlgItem(c.Dialog->GetHandle(), c.Id);
+            const std::string where =
+                WindowText(c.Dialog->GetHandle()) + ", control " + std::to_string(c.Id);
+            EXPECT_NE(nullptr, control) << where;
+            EXPECT_EQ(control, c.Member->GetHandle()) << where;
+            if (c.Typed == 0)
+                continue;
+            EXPECT_EQ(c.Typed, ::SendMessageA(control, EM_GETLIMITTEXT, 0, 0)) << where;
+            if (c.ReadOnly)
+                continue;
+            TypeInto(control, keys);
+            EXPECT_EQ(keys.substr(0, c.Typed), WindowText(control)) << "typed into " << where;
+            ::SetWindowTextA(control, keys.c_str());
+            EXPECT_EQ(keys, WindowText(control)) << "set in " << where;
         }
-        ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        ::PostMessageA(browser->GetHandle(), WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(IDOK, result);
     EXPECT_TRUE(ownerDisabled) << "the browser did not run modally over the detector's frame";

@@ -131,6 +131,7 @@ class DetectorClosingTest : public DetectorTest, public ::testing::WithParamInte
 
 TEST_P(DetectorClosingTest, EndsTheProgramWithStatusZero) {
     DestroyWatch frame(Program.GetFrame(), Program.GetProcess());
+    ASSERT_TRUE(frame.Watching()) << "no witness window in the main window";
     GetParam().Close(Program);
     DWORD status = 1;
     ASSERT_TRUE(Program.WaitForExit(5000, &status));

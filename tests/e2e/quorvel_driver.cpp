@@ -85,7 +85,10 @@ void QuorvelProcess::PressKey(WORD key, bool shift) {
 // A hidden child of the watch's own thread, the witness, sits in the watched window. Destroying
 // that window, the program's thread sends the witness WM_DESTROY and waits for the answer, so a
 // thread that pumps its messages cannot miss it, however loaded the machine. A process that dies
-// has its windows removed without a message to anyone.
+// has its windows removed without a message to anyone. As a child of another thread's window,
+// the witness joins its thread's input state to the program's, on Windows and under Wine alike
+// (the watch's thread follows the program's focus); that thread takes no input, so nothing the
+// tests type or click changes.
 DestroyWatch::DestroyWatch(HWND window, HANDLE process)
     : Process(process), Ready(::CreateEventA(nullptr, TRUE, FALSE, nullptr)),
       Stop(::CreateEventA(nullptr, TRUE, FALSE, nullptr)),
@@ -116,6 +119,7 @@ void DestroyWatch::Watch(HWND window) {
     HWND witness = ::CreateWindowExA(WS_EX_NOPARENTNOTIFY, wc.lpszClassName, "", WS_CHILD, 0, 0, 0,
                                      0, window, nullptr, wc.hInstance, nullptr);
     ::SetWindowLongPtrA(witness, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    WitnessPlaced = witness != nullptr;
     ::SetEvent(Ready);
     const HANDLE ends[] = {Process, Stop};
     while (::MsgWaitForMultipleObjects(2, ends, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 2)

@@ -55,6 +55,8 @@ public:
     DestroyWatch(const DestroyWatch&) = delete;
     DestroyWatch& operator=(const DestroyWatch&) = delete;
 
+    // Whether the watch is in place: without it, a destroyed window would go unseen.
+    bool Watching() const { return WitnessPlaced; }
     // Waits until the process has ended, and says whether the window was destroyed before that.
     bool DestroyedBeforeTheEnd();
 
@@ -65,7 +67,8 @@ private:
     HANDLE Process;
     HANDLE Ready;
     HANDLE Stop;
-    bool Seen = false; // read after the watcher has ended
+    bool WitnessPlaced = false; // written before Ready is set
+    bool Seen = false;          // read after the watcher has ended
     std::thread Watcher;
 };
 

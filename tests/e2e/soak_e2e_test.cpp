@@ -69,12 +69,18 @@ protected:
     }
 
     // A link's shell request may fail under Wine; the program then says so, and is answered.
-    void ClickLinkAndDismissFailure(POINT link) {
+    // Once the About box has taken the click, the request is over, or its box is open: the box
+    // disables its owner, the About box, as it opens, before its loop takes any input.
+    void ClickLinkAndDismissFailure(HWND about, POINT link) {
         ClickAt(link);
-        if (HWND box = WaitForMessageBox(Program.GetProcessId(), 2000)) {
-            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-            EXPECT_TRUE(WaitUntilGone(box));
-        }
+        ASSERT_TRUE(WaitUntilInputTaken(about)) << "the About box did not take the click";
+        if (::IsWindowEnabled(about))
+            return;
+        const HWND box = WaitForMessageBox(Program.GetProcessId());
+        ASSERT_TRUE(box) << "the About box is disabled, and no message box is up";
+        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitUntilGone(box));
+        ASSERT_TRUE(WaitUntil([about] { return ::IsWindowEnabled(about) != FALSE; }));
     }
 
     // One About box: opened from its button, every link hovered, one clicked if `click`.
@@ -85,8 +91,9 @@ protected:
             ::SetCursorPos(link.x, link.y);
             PumpFor(2);
         }
-        if (clickIt)
-            ClickLinkAndDismissFailure(links[click % links.size()]);
+        if (clickIt) {
+            ASSERT_NO_FATAL_FAILURE(ClickLinkAndDismissFailure(about, links[click % links.size()]));
+        }
         ASSERT_TRUE(CloseWithOk(about));
     }
 
@@ -106,8 +113,8 @@ TEST_F(SoakTest, ALongSessionLeavesTheProgramAnsweringRightAndHoldingNoMore) {
     const std::vector<POINT> links = FindLinkPoints(about);
     ASSERT_TRUE(CloseWithOk(about));
     ASSERT_FALSE(links.empty()) << "no point of the About body shows the link hand";
-    AboutRound(links, 0, true);
-    AboutRound(links, 1, true);
+    ASSERT_NO_FATAL_FAILURE(AboutRound(links, 0, true));
+    ASSERT_NO_FATAL_FAILURE(AboutRound(links, 1, true));
     SweepPatches(8);
     TypeF5AndF6(2);
     ExpectReadoutRight();
@@ -118,7 +125,8 @@ TEST_F(SoakTest, ALongSessionLeavesTheProgramAnsweringRightAndHoldingNoMore) {
     MoveOnto(2);
     EXPECT_EQ(HexOf(Colors[2]), Program.Field(IDC_HEX)) << "F5 pressed an even number of times";
     for (int round = 0; round < 100; ++round)
-        AboutRound(links, round / 10, round % 10 == 0);
+        ASSERT_NO_FATAL_FAILURE(AboutRound(links, round / 10, round % 10 == 0))
+            << "round " << round;
 
     DWORD_PTR answer = 0;
     EXPECT_TRUE(

@@ -1,12 +1,17 @@
-// The pacer through its states: a still pointer rests the loop; a stroke makes it busy once, the
-// hook removed, and then it rests again, the hook back (on Windows' own tick where winmm cannot be
-// had); a move the hook missed (a program setting the pointer, a hook the system dropped) is found
-// at the rest's next look whatever else wakes the loop; a busy loop reads out a moving pointer at
-// most once a frame of the monitor under it; a modal loop (from the moment a menu opens, and a box
-// that no window owns) and the loop's wait for its next message do not keep the 1 ms tick, and a
-// loop busy again takes it again. Under Wine a move over the bare desktop, where no program takes
-// the X event, reaches no low-level hook, and a move over a window of this thread reaches it once
-// the thread takes its messages.
+// The pacer through its states (framework/idle_pacer.h), each move between them tested here:
+//   rest -> busy  on the hook's signal (the stroke); on a pointer found moved where the hook could
+//                 not see it, at the rest's look (a program setting the pointer, a hook the system
+//                 dropped, whatever else wakes the loop meanwhile) or as the rest begins;
+//   busy -> busy  while the pointer moves, a readout at most once a frame of the monitor under it
+//                 (a monitor that tells no rate counts as 60 Hz);
+//   busy -> rest  half a second after the last move: the hook back, the 1 ms tick given back
+//                 (never taken where winmm cannot be had), and no move from before the rest ends
+//                 it;
+//   and a modal loop (from the moment a menu opens, and a box that no window owns) or the loop's
+//   wait for its next message releases the tick until the loop is busy again. A still pointer, or
+//   one that cannot be read, leaves the loop at rest. Under Wine a move over the bare desktop,
+//   where no program takes the X event, reaches no low-level hook, and a move over a window of
+//   this thread reaches it once the thread takes its messages.
 #include "framework/application.h"
 #include "framework/clock.h"
 #include "framework/diagnostic_box.h"
@@ -31,6 +36,19 @@
 namespace {
 
 constexpr POINT BareDesktop{1100, 950}; // no window of any test there
+
+// How long a test looks for what should come within a rest or two, however slow the machine.
+double SearchMs() {
+    return 3000.0 * Patience();
+}
+
+// Whether a rest's wait, from the `first` on, waited for a rest's next look: the loop rested again.
+bool RestedAgain(const RestLedger& rests, size_t first) {
+    const std::vector<RestWait>& waits = rests.Waits();
+    return std::any_of(
+        waits.begin() + static_cast<std::ptrdiff_t>(first), waits.end(),
+        [](const RestWait& wait) { return wait.AskedMs >= TIdlePacer::RestingWaitMs / 2; });
+}
 
 // One round of the message loop: its messages, a pass when the pacer allows one, then its wait.
 // The milliseconds it took.
@@ -113,10 +131,48 @@ TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAtItsLookAndTheLoopIsBusyAgain) {
     }
     EXPECT_GE(restMs, TIdlePacer::RestingWaitMs / 2)
         << "a move the hook did not see ended the rest";
-    EXPECT_LT(RoundsUntil(
-                  pacer, [&] { return ticks.Held(); }, 2000),
-              TIdlePacer::RestingWaitMs / 2)
+    const size_t restWaits = rests.Waits().size();
+    RoundsUntil(
+        pacer, [&] { return ticks.Held(); }, SearchMs());
+    EXPECT_TRUE(ticks.Held()) << "the loop did not get busy";
+    EXPECT_FALSE(RestedAgain(rests, restWaits))
         << "the look at the rest's end did not find the pointer moved";
+}
+
+// Sets the pointer, where no hook sees it move, as the mouse hook is put in place.
+class MoveAsTheHookIsInstalled {
+public:
+    explicit MoveAsTheHookIsInstalled(POINT to) : Install("SetWindowsHookExA", MoveThenInstall) {
+        To = to;
+        Real = Install.Real;
+    }
+    bool Complete() const { return Install.Found(); }
+
+private:
+    static HHOOK WINAPI MoveThenInstall(int id, HOOKPROC procedure, HINSTANCE module,
+                                        DWORD thread) {
+        ::SetCursorPos(To.x, To.y);
+        return Real(id, procedure, module, thread);
+    }
+
+    static inline POINT To{};
+    static inline decltype(&::SetWindowsHookExA) Real = nullptr;
+    ImportSlot<decltype(&::SetWindowsHookExA)> Install;
+};
+
+TEST(IdlePacer, AMoveMadeAsTheRestBeginsIsFoundThenAndTheLoopIsBusyAgain) {
+    ::SetCursorPos(BareDesktop.x, BareDesktop.y);
+    RestLedger rests;
+    TickLedger ticks;
+    TIdlePacer pacer;
+    {
+        MoveAsTheHookIsInstalled move({BareDesktop.x + 1, BareDesktop.y});
+        ASSERT_TRUE(move.Complete());
+        RoundsUntil(
+            pacer, [&] { return ticks.Held(); }, SearchMs());
+    }
+    EXPECT_TRUE(ticks.Held()) << "the loop did not get busy";
+    EXPECT_FALSE(RestedAgain(rests, 0)) << "the rest began without looking at the pointer";
 }
 
 HMODULE WINAPI NoSuchDll(const wchar_t*, HANDLE, DWORD) {
@@ -139,6 +195,7 @@ TEST_P(IdlePacerStroke, MakesTheLoopBusyOnceAndThenItRests) {
     MoveSurface::MoveTo(0);
     MouseHookLedger hooks;
     TickLedger ticks;
+    RestLedger rests;
     std::optional<ImportSlot<decltype(&::LoadLibraryExW)>> noWinmm;
     if (GetParam().WinmmRefused) {
         noWinmm.emplace("LoadLibraryExW", NoSuchDll);
@@ -147,19 +204,38 @@ TEST_P(IdlePacerStroke, MakesTheLoopBusyOnceAndThenItRests) {
     TIdlePacer pacer;
     MillisecondsOfRound(pacer);
     ASSERT_TRUE(hooks.LatestInPlace()) << "the rest did not put the hook in place";
-    for (int step = 1; step <= 30; ++step) {
+    {
+        // The stroke's start reaches the loop through the hook alone, never through a look.
+        const PointerReadAsStill still;
+        ASSERT_TRUE(still.Complete());
+        MoveSurface::MoveTo(1);
+        RoundsUntil(
+            pacer, [&] { return rests.EndedOn(RestEnd::Signal) > 0; }, SearchMs());
+        ASSERT_EQ(1, rests.EndedOn(RestEnd::Signal)) << "the hook's signal did not end the rest";
+        // A move the hook takes before the loop, busy now, removes it: its signal is left over.
+        const int hookCalls = hooks.Calls();
+        MoveSurface::MoveTo(2);
+        ASSERT_TRUE(WaitUntil([&] { return hooks.Calls() > hookCalls; }));
+        MillisecondsOfRound(pacer);
+        EXPECT_FALSE(hooks.LatestInPlace()) << "the rest the hook's signal ended went on";
+    }
+    for (int step = 3; step <= 30; ++step) {
         MoveSurface::MoveTo(step);
         MillisecondsOfRound(pacer);
     }
-    EXPECT_FALSE(hooks.LatestInPlace()) << "the stroke did not make the loop busy";
+    EXPECT_FALSE(hooks.LatestInPlace()) << "the stroke did not keep the loop busy";
     EXPECT_EQ(GetParam().TickBegins > 0, ticks.Held()) << "the 1 ms tick, held while busy";
+
     RoundsUntil(
-        pacer, [] { return false; }, TIdlePacer::ActivePeriodMs + 1000);
-    EXPECT_EQ(2, hooks.Installed()) << "a second busy spell followed the stroke";
-    EXPECT_EQ(GetParam().TickBegins, ticks.Begins()) << "times the 1 ms tick was taken";
-    EXPECT_FALSE(ticks.Held()) << "the loop did not rest after the stroke";
+        pacer, [&] { return hooks.LatestInPlace(); }, SearchMs());
     EXPECT_TRUE(hooks.LatestInPlace()) << "the rest after the stroke did not put the hook back";
-    EXPECT_GE(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs / 2);
+    EXPECT_EQ(2, hooks.Installed()) << "the stroke made the loop busy more than once";
+    EXPECT_EQ(GetParam().TickBegins, ticks.Begins()) << "times the 1 ms tick was taken";
+    EXPECT_FALSE(ticks.Held()) << "the rest after the stroke kept the 1 ms tick";
+    ASSERT_FALSE(rests.Waits().empty());
+    EXPECT_EQ(1, rests.EndedOn(RestEnd::Signal)) << "a move made before the rest ended it";
+    EXPECT_GE(rests.Waits().back().AskedMs, TIdlePacer::RestingWaitMs / 2)
+        << "the loop did not rest after the stroke";
 }
 
 const StrokeCase StrokeCases[] = {
@@ -201,31 +277,32 @@ TEST(IdlePacer, AHookDroppedWhileACaretBlinksIsFoundAtTheLookAndPutBack) {
     MoveSurface::MoveTo(0);
     MouseHookLedger hooks;
     TickLedger ticks;
+    RestLedger rests;
     TIdlePacer pacer;
     MillisecondsOfRound(pacer);
     ASSERT_TRUE(field.Focused());
     ASSERT_EQ(1, hooks.Installed());
-    ASSERT_LT(MillisecondsOfRound(pacer), TIdlePacer::RestingWaitMs - 100)
-        << "no caret blink woke the rest";
+    RoundsUntil(
+        pacer, [&] { return rests.EndedOn(RestEnd::Input) > 0; }, SearchMs());
+    ASSERT_GT(rests.EndedOn(RestEnd::Input), 0) << "no caret blink woke the rest";
 
-    // The bounds leave room for a loaded machine; the searches last longer than the bounds.
+    // The bound leaves room for a loaded machine; the search lasts longer.
     const double slack = 500.0 * Patience();
-    const double search = 3000.0 * Patience();
     ASSERT_TRUE(::UnhookWindowsHookEx(hooks.Latest()));
     MoveSurface::MoveTo(50);
     EXPECT_LT(RoundsUntil(
-                  pacer, [&] { return ticks.Held(); }, search),
+                  pacer, [&] { return ticks.Held(); }, SearchMs()),
               TIdlePacer::RestingWaitMs + slack)
         << "the move after the hook was lost was not found at the rest's look";
 
     RoundsUntil(
-        pacer, [&] { return !ticks.Held(); }, search);
+        pacer, [&] { return !ticks.Held(); }, SearchMs());
     ASSERT_EQ(2, hooks.Installed()) << "the rest did not put the hook back";
+    const PointerReadAsStill still;
     MoveSurface::MoveTo(100);
-    EXPECT_LT(RoundsUntil(
-                  pacer, [&] { return ticks.Held(); }, search),
-              slack)
-        << "the hook put back did not wake the rest";
+    RoundsUntil(
+        pacer, [&] { return ticks.Held(); }, SearchMs());
+    EXPECT_TRUE(ticks.Held()) << "the hook put back did not wake the rest";
 }
 
 BOOL WINAPI CursorOfALockedWorkstation(POINT*) {
@@ -260,11 +337,17 @@ struct Pass {
 };
 
 // The message loop's round, with the pointer moved a pixel before each, from `firstStep` on: the
-// passes the pacer allows over `spanMs`.
-std::vector<Pass> PassesWhileMoving(TIdlePacer& pacer, int firstStep, double spanMs) {
+// passes the pacer allows over `spanMs`, and on, up to that times the patience, until there are
+// `fewest` of them.
+std::vector<Pass> PassesWhileMoving(TIdlePacer& pacer, int firstStep, double spanMs,
+                                    size_t fewest) {
     std::vector<Pass> passes;
-    const double end = NowMs() + spanMs;
-    for (int step = firstStep; NowMs() < end; ++step) {
+    const double start = NowMs();
+    const auto moving = [&] {
+        const double movedMs = NowMs() - start;
+        return movedMs < spanMs || (passes.size() < fewest && movedMs < spanMs * Patience());
+    };
+    for (int step = firstStep; moving(); ++step) {
         MoveSurface::MoveTo(step);
         PumpMessages();
         const double asked = NowMs();
@@ -315,7 +398,7 @@ double LatestRefusalAfterStopMs(TIdlePacer& pacer, int step) {
 TEST(IdlePacer, AMovingPointerGetsOnePassAFrameAndNoMore) {
     MoveSurface surface;
     TIdlePacer pacer;
-    const std::vector<Pass> passes = PassesWhileMoving(pacer, 0, 1000);
+    const std::vector<Pass> passes = PassesWhileMoving(pacer, 0, 1000, 10);
     ASSERT_GE(passes.size(), 10u) << "the loop did not get busy";
     const double frame = DisplayFramePeriodMs();
     // From the first pass of the busy spell on.
@@ -340,8 +423,9 @@ TEST_P(IdlePacerAcrossMonitors, ReadsOutByTheFramesOfTheMonitorUnderThePointer) 
     TwoMonitors monitors(split, crossing.FromHz, crossing.ToHz);
     ASSERT_TRUE(monitors.Complete());
     TIdlePacer pacer;
-    ASSERT_GE(PassesWhileMoving(pacer, 0, 300).size(), 5u) << "the loop did not get busy";
-    const std::vector<Pass> passes = PassesWhileMoving(pacer, 110, 500);
+    ASSERT_GE(PassesWhileMoving(pacer, 0, 300, 5).size(), 5u) << "the loop did not get busy";
+    const std::vector<Pass> passes = PassesWhileMoving(pacer, 110, 500, 5);
+    ASSERT_GE(passes.size(), 5u) << "the loop did not stay busy";
     const double frame = 1000.0 / crossing.ToHz;
     EXPECT_GE(ShortestGap(passes), frame);
     EXPECT_LT(LatestRefusalAfterStopMs(pacer, 200), frame);
@@ -349,6 +433,26 @@ TEST_P(IdlePacerAcrossMonitors, ReadsOutByTheFramesOfTheMonitorUnderThePointer) 
 
 INSTANTIATE_TEST_SUITE_P(Crossings, IdlePacerAcrossMonitors,
                          ::testing::Values(MonitorCrossing{60, 144}, MonitorCrossing{144, 60}));
+
+struct ReportedRate {
+    DWORD Hz;
+    double PeriodMs;
+};
+
+class DisplayRefreshRates : public ::testing::TestWithParam<ReportedRate> {};
+
+// 0 and 1 Hz are a driver's way of saying "the hardware's default".
+TEST_P(DisplayRefreshRates, GiveTheFramePeriodWithTheDefaultAt60Hz) {
+    TwoMonitors monitors(500, GetParam().Hz, 144);
+    ASSERT_TRUE(monitors.Complete());
+    EXPECT_DOUBLE_EQ(GetParam().PeriodMs, MonitorFramesAt({100, 100}).PeriodMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, DisplayRefreshRates,
+                         ::testing::Values(ReportedRate{0, 1000.0 / 60},
+                                           ReportedRate{1, 1000.0 / 60}, ReportedRate{2, 500.0},
+                                           ReportedRate{60, 1000.0 / 60},
+                                           ReportedRate{144, 1000.0 / 144}));
 
 // Whether `event` is set within `timeoutMs`, while this thread takes its messages.
 bool SignalledWhilePumping(HANDLE event, DWORD timeoutMs) {

@@ -1,5 +1,6 @@
 #include "tests/framework/pacer_ledgers.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -42,10 +43,22 @@ FARPROC WINAPI FindCountingTickCalls(HMODULE module, const char* name) {
 std::atomic<int> HooksInstalled{0};
 std::atomic<HHOOK> LatestHook{nullptr};
 std::atomic<bool> LatestHookRemoved{false};
+std::atomic<int> HookCalls{0};
+std::atomic<HOOKPROC> RealMouseHook{nullptr};
 decltype(&::SetWindowsHookExA) RealSetWindowsHookExA;
 decltype(&::UnhookWindowsHookEx) RealUnhookWindowsHookEx;
 
+LRESULT CALLBACK CountedMouseHook(int code, WPARAM w, LPARAM l) {
+    const LRESULT result = RealMouseHook.load()(code, w, l);
+    ++HookCalls;
+    return result;
+}
+
 HHOOK WINAPI RecordSetWindowsHookExA(int id, HOOKPROC procedure, HINSTANCE module, DWORD thread) {
+    if (id == WH_MOUSE_LL) {
+        RealMouseHook = procedure;
+        procedure = CountedMouseHook;
+    }
     const HHOOK hook = RealSetWindowsHookExA(id, procedure, module, thread);
     if (id == WH_MOUSE_LL && hook) {
         LatestHookRemoved = false;
@@ -62,13 +75,30 @@ BOOL WINAPI RecordUnhookWindowsHookEx(HHOOK hook) {
 }
 
 HANDLE RestBeganEvent = nullptr;
+std::vector<RestWait>* RestWaits = nullptr;
 decltype(&::MsgWaitForMultipleObjectsEx) RealMsgWaitForMultipleObjectsEx;
+
+RestEnd EndOf(DWORD waitResult) {
+    switch (waitResult) {
+    case WAIT_OBJECT_0:
+        return RestEnd::Signal;
+    case WAIT_OBJECT_0 + 1:
+        return RestEnd::Input;
+    case WAIT_TIMEOUT:
+        return RestEnd::TimeUp;
+    default:
+        return RestEnd::Failed;
+    }
+}
 
 DWORD WINAPI NoteRest(DWORD count, const HANDLE* handles, DWORD timeoutMs, DWORD wake,
                       DWORD flags) {
-    if (count == 1)
-        ::SetEvent(RestBeganEvent);
-    return RealMsgWaitForMultipleObjectsEx(count, handles, timeoutMs, wake, flags);
+    if (count != 1)
+        return RealMsgWaitForMultipleObjectsEx(count, handles, timeoutMs, wake, flags);
+    ::SetEvent(RestBeganEvent);
+    const DWORD result = RealMsgWaitForMultipleObjectsEx(count, handles, timeoutMs, wake, flags);
+    RestWaits->push_back({timeoutMs, EndOf(result)});
+    return result;
 }
 
 // The two monitors' handles are made up; nothing but these replacements sees them.
@@ -105,6 +135,13 @@ BOOL WINAPI SplitEnumDisplaySettingsA(const char* device, DWORD mode, DEVMODEA* 
     return TRUE;
 }
 
+POINT StillAt{};
+
+BOOL WINAPI ReadStill(POINT* at) {
+    *at = StillAt;
+    return TRUE;
+}
+
 } // namespace
 
 TickLedger::TickLedger() : Find("GetProcAddress", FindCountingTickCalls) {
@@ -129,6 +166,7 @@ MouseHookLedger::MouseHookLedger()
     HooksInstalled = 0;
     LatestHook = nullptr;
     LatestHookRemoved = false;
+    HookCalls = 0;
     RealSetWindowsHookExA = Install.Real;
     RealUnhookWindowsHookEx = Remove.Real;
 }
@@ -147,8 +185,13 @@ bool MouseHookLedger::LatestInPlace() const {
     return LatestHook && !LatestHookRemoved;
 }
 
+int MouseHookLedger::Calls() const {
+    return HookCalls;
+}
+
 RestLedger::RestLedger() : Wait("MsgWaitForMultipleObjectsEx", NoteRest) {
     RestBeganEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    RestWaits = &Ended;
     RealMsgWaitForMultipleObjectsEx = Wait.Real;
 }
 
@@ -158,6 +201,11 @@ RestLedger::~RestLedger() {
 
 HANDLE RestLedger::RestBegan() const {
     return RestBeganEvent;
+}
+
+int RestLedger::EndedOn(RestEnd end) const {
+    return static_cast<int>(std::count_if(Ended.begin(), Ended.end(),
+                                          [end](const RestWait& wait) { return wait.End == end; }));
 }
 
 TwoMonitors::TwoMonitors(LONG splitX, DWORD leftHz, DWORD rightHz)
@@ -171,3 +219,10 @@ TwoMonitors::TwoMonitors(LONG splitX, DWORD leftHz, DWORD rightHz)
 }
 
 TwoMonitors::~TwoMonitors() = default;
+
+PointerReadAsStill::PointerReadAsStill() : Read("GetCursorPos", ReadStill) {
+    if (Read.Real)
+        Read.Real(&StillAt);
+}
+
+PointerReadAsStill::~PointerReadAsStill() = default;

@@ -1,6 +1,7 @@
 // What the pacer does that a test cannot see from its loop's rounds, caught on the calls it makes
-// (see tests/support/import_slots.h), and a second monitor, which Wine does not have. One of each
-// at a time; the counts may be read from any thread.
+// (see tests/support/import_slots.h); a second monitor, which Wine does not have; and a pointer
+// that only the mouse hook sees move. One of each at a time; the counts may be read from any
+// thread.
 #pragma once
 
 #include "tests/support/import_slots.h"
@@ -10,6 +11,7 @@
 #include <mmsystem.h>
 
 #include <atomic>
+#include <vector>
 
 // The 1 ms timer tick: how often it was taken and given back, by a pacer that looks winmm's calls
 // up while the ledger lives.
@@ -28,7 +30,7 @@ private:
 };
 
 // The low-level mouse hooks installed and removed, so that a test can see whether the latest one
-// is in place, and drop it as Windows would.
+// is in place, and drop it as Windows would; and the calls the hooks took.
 class MouseHookLedger {
 public:
     MouseHookLedger();
@@ -40,13 +42,24 @@ public:
     HHOOK Latest() const;
     // Whether the latest hook was installed and not removed since.
     bool LatestInPlace() const;
+    // Calls of the hooks' procedure that have returned, so what it does for a move is done.
+    int Calls() const;
 
 private:
     ImportSlot<decltype(&::SetWindowsHookExA)> Install;
     ImportSlot<decltype(&::UnhookWindowsHookEx)> Remove;
 };
 
-// Set when the pacer starts a rest's wait, the only wait of its that also waits for the hook.
+// Why a rest's wait ended: the hook's signal, input for the thread, or its time up (the rest's
+// next look at the pointer due).
+enum class RestEnd { Signal, Input, TimeUp, Failed };
+
+struct RestWait {
+    DWORD AskedMs;
+    RestEnd End;
+};
+
+// The rest's waits, the only waits of the pacer that also wait for the hook.
 class RestLedger {
 public:
     RestLedger();
@@ -54,9 +67,14 @@ public:
     RestLedger(const RestLedger&) = delete;
     RestLedger& operator=(const RestLedger&) = delete;
 
+    // Set when a rest's wait begins.
     HANDLE RestBegan() const;
+    // The waits that have ended, in order; read on the thread of the pacer.
+    const std::vector<RestWait>& Waits() const { return Ended; }
+    int EndedOn(RestEnd end) const;
 
 private:
+    std::vector<RestWait> Ended;
     ImportSlot<decltype(&::MsgWaitForMultipleObjectsEx)> Wait;
 };
 
@@ -75,4 +93,19 @@ private:
     ImportSlot<decltype(&::MonitorFromPoint)> FromPoint;
     ImportSlot<decltype(&::GetMonitorInfoA)> Info;
     ImportSlot<decltype(&::EnumDisplaySettingsA)> Settings;
+};
+
+// The pointer reads as staying where it is while this lives, wherever it goes: its moves reach
+// the pacer through the mouse hook alone.
+class PointerReadAsStill {
+public:
+    PointerReadAsStill();
+    ~PointerReadAsStill();
+    PointerReadAsStill(const PointerReadAsStill&) = delete;
+    PointerReadAsStill& operator=(const PointerReadAsStill&) = delete;
+
+    bool Complete() const { return Read.Found(); }
+
+private:
+    ImportSlot<decltype(&::GetCursorPos)> Read;
 };

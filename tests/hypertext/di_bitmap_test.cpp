@@ -138,6 +138,76 @@ TEST_P(BitmapFiles, AcceptedOrRefused) {
 INSTANTIATE_TEST_SUITE_P(Cases, BitmapFiles, testing::ValuesIn(FileCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The colour of a palette's entry `i`: each of 256 entries a colour of its own.
+COLORREF PaletteEntry(DWORD i) {
+    return RGB(i, 255 - i, 7);
+}
+
+// A paletted picture two pixels wide and one high, at `bits` per pixel, whose table holds `entries`
+// colours and whose header says biClrUsed `used`: the first pixel takes the table's first colour,
+// the second its last.
+std::vector<BYTE> PalettedFile(WORD bits, DWORD used, DWORD entries) {
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = 2;
+    info.biHeight = 1;
+    info.biPlanes = 1;
+    info.biBitCount = bits;
+    info.biClrUsed = used;
+    std::vector<BYTE> table;
+    for (DWORD i = 0; i < entries; ++i)
+        AppendBytes(table, RGBQUAD{GetBValue(PaletteEntry(i)), GetGValue(PaletteEntry(i)),
+                                   GetRValue(PaletteEntry(i)), 0});
+    // The second pixel's index, most significant bits first, after the first's 0; the row padded
+    // to a DWORD.
+    std::vector<BYTE> row(4);
+    const unsigned last = entries - 1;
+    if (bits == 8)
+        row[1] = static_cast<BYTE>(last);
+    else
+        row[0] = static_cast<BYTE>(last << (8 - 2 * bits));
+    std::vector<BYTE> bytes = BitmapFileHead(InfoBytes(info, table), row.size());
+    bytes.insert(bytes.end(), row.begin(), row.end());
+    return bytes;
+}
+
+struct PaletteCase {
+    const char* Name;
+    WORD Bits;
+    DWORD Used; // biClrUsed; 0 means the full table of the depth
+    DWORD Entries;
+    bool Accepted;
+};
+
+// A full table, as editors commonly write it, stated or implied, is accepted; one entry more than
+// the depth can index is refused.
+const PaletteCase PaletteCases[] = {
+    {"OneBitFull", 1, 2, 2, true},
+    {"OneBitOneTooMany", 1, 3, 3, false},
+    {"FourBitsFull", 4, 16, 16, true},
+    {"FourBitsOneTooMany", 4, 17, 17, false},
+    {"EightBitsFull", 8, 256, 256, true},
+    {"EightBitsFullUnstated", 8, 0, 256, true},
+    {"EightBitsOneTooMany", 8, 257, 257, false},
+};
+
+class PalettedFiles : public testing::TestWithParam<PaletteCase> {};
+
+TEST_P(PalettedFiles, TakeTheFullTableOfTheirDepthAndNoMore) {
+    const PaletteCase& c = GetParam();
+    const TempFile file(PalettedFile(c.Bits, c.Used, c.Entries));
+    if (!c.Accepted) {
+        EXPECT_THROW(TDiBitmap(file.Path().c_str()), TXGdi);
+        return;
+    }
+    const TDiBitmap bitmap(file.Path().c_str());
+    EXPECT_EQ(PaletteEntry(0), PixelOf(bitmap.GetHandle(), 0, 0));
+    EXPECT_EQ(PaletteEntry(c.Entries - 1), PixelOf(bitmap.GetHandle(), 1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PalettedFiles, testing::ValuesIn(PaletteCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(BitmapFile, EveryTruncationIsRefused) {
     const std::vector<BYTE> whole = SmallFile();
     for (std::size_t keep = 0; keep < whole.size(); ++keep) {

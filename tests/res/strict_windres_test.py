@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The strict resource compile: for each kind of resource the project's scripts hold, two of
-different identifiers compile, and two of the same identifier fail. windres is asked in French
-where its translations are installed, as a user's locale could, so that the duplicate is seen
-whatever language windres would warn in.
+different identifiers compile, and two of the same identifier fail. windres is asked in English,
+or in French as a user's locale could ask it, so that the duplicate is seen whatever language
+windres would warn in. The French half needs binutils' French translation: where windres still
+warns in English, it cannot show anything, and says so with status 77 (skipped).
 
-    strict_windres_test.py WRAPPER WINDRES RESOURCE_DIR
+    strict_windres_test.py WRAPPER WINDRES RESOURCE_DIR en|fr
 """
 import os
 import subprocess
@@ -12,7 +13,8 @@ import sys
 import tempfile
 import unittest
 
-WRAPPER, WINDRES, RESOURCE_DIR = sys.argv[1:4]
+WRAPPER, WINDRES, RESOURCE_DIR, LANGUAGE = sys.argv[1:5]
+SKIPPED = 77
 
 # One resource of each kind, named by the identifier in {0}.
 KINDS = {
@@ -27,18 +29,31 @@ KINDS = {
     "colour table": '{0} RT_COLOR_TABLE "colornames.txt"\n',
 }
 HEADER = '#include <winuser.rh>\n#include "resource_ids.h"\n'
-# The C locale underneath, since a locale that is not installed would leave windres in English.
-TRANSLATED = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="fr")
+ENVIRONMENTS = {
+    "en": dict(os.environ, LC_ALL="C"),
+    # The C locale underneath, since a locale that is not installed would leave windres in English.
+    "fr": dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="fr"),
+}
+ENVIRONMENT = ENVIRONMENTS[LANGUAGE]
+ENGLISH_WARNING = "duplicate value"
 
 
-def compile_script(text):
+def compile_script(text, wrapped=True):
     with tempfile.TemporaryDirectory() as scratch:
         script = os.path.join(scratch, "test.rc")
         with open(script, "w") as file:
             file.write(text)
-        command = [WRAPPER, WINDRES, "-O", "coff", "-I", RESOURCE_DIR, script,
+        command = [WINDRES, "-O", "coff", "-I", RESOURCE_DIR, script,
                    os.path.join(scratch, "test.res.obj")]
-        return subprocess.run(command, stderr=subprocess.PIPE, text=True, env=TRANSLATED)
+        if wrapped:
+            command.insert(0, WRAPPER)
+        return subprocess.run(command, stderr=subprocess.PIPE, text=True, env=ENVIRONMENT)
+
+
+def duplicate_warning():
+    """What windres itself says of two bitmaps of one identifier."""
+    resource = KINDS["bitmap"].format(1)
+    return compile_script(HEADER + resource + resource, wrapped=False).stderr
 
 
 class StrictWindres(unittest.TestCase):
@@ -57,4 +72,9 @@ class StrictWindres(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    if LANGUAGE == "fr" and ENGLISH_WARNING in duplicate_warning():
+        print("skipped: windres warns in English where French is asked, so binutils' French "
+              "translation (fr/LC_MESSAGES/binutils.mo, from binutils-common) is not installed "
+              "and a translated warning cannot be shown here")
+        sys.exit(SKIPPED)
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,20 +1,35 @@
 #include "tests/support/clipboard_text.h"
 
-#include <windows.h>
-
 #include <cstring>
 
-std::string ClipboardText() {
-    std::string text = "<none>";
+std::optional<std::string> ClipboardBlock(UINT format) {
     if (!::OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    if (HANDLE data = ::GetClipboardData(format)) {
         if (const char* chars = static_cast<const char*>(::GlobalLock(data))) {
-            text.assign(chars, strnlen(chars, ::GlobalSize(data)));
+            bytes.emplace(chars, ::GlobalSize(data));
             ::GlobalUnlock(data);
         }
     }
     ::CloseClipboard();
+    return bytes;
+}
+
+std::string ClipboardText(UINT format) {
+    const std::optional<std::string> block = ClipboardBlock(format);
+    if (!block)
+        return "<none>";
+    if (format != CF_UNICODETEXT)
+        return block->substr(0, strnlen(block->c_str(), block->size()));
+    std::string text;
+    for (size_t at = 0; at + sizeof(wchar_t) <= block->size(); at += sizeof(wchar_t)) {
+        wchar_t character;
+        std::memcpy(&character, block->data() + at, sizeof character);
+        if (character == L'\0')
+            break;
+        text += static_cast<char>(character);
+    }
     return text;
 }
 
