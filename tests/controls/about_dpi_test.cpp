@@ -310,10 +310,39 @@ TEST_P(AboutDpi, TheBodyDrawsItsTextAgainAtTheNewDpiAfterItsParent) {
     EXPECT_EQ(20, recorder.Drawings.FontHeights.front()) << "the first drawing after the change";
 }
 
+// Opened on a monitor of 144 DPI while the dialog manager lays dialogs out for the system's 96, as
+// Windows does for a program aware per monitor in the first version of that awareness (Windows
+// 8.1, Windows 10 before 1703) and as Wine does.
+class AboutOpenedAtAnotherDpi : public AboutDpi {
+protected:
+    void SetUp() override {
+        Monitor.Set(144);
+        AboutDpi::SetUp();
+    }
+};
+
+// From its first paint the box has its template's layout at 144 DPI, and the body its text there
+// (20 pixels), wrapped to its width and every piece inside it.
+TEST_P(AboutOpenedAtAnotherDpi, IsLaidOutForItsWindowsDpiFromTheFirstPaint) {
+    BodyRecorder recorder(Body);
+    ASSERT_TRUE(recorder.Found());
+    ::RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ExpectLaidOutFor(Window, 144, SizeOf(ItemPlace(Window, IDC_ABOUT_LEFT_ICON)));
+    RECT body;
+    ::GetClientRect(Body, &body);
+    EXPECT_EQ(body.right, About.InfoText->GetRenderer().AreaWidth) << "the wrap width";
+    ExpectBodyDrawnFor(recorder.Drawings, Body, 144, 20);
+    const RepaintCheck check = RepaintWhole(Window);
+    EXPECT_TRUE(check.Clean()) << check.Describe();
+}
+
+std::string NameOfParam(const ::testing::TestParamInfo<DpiSource>& source) {
+    return NameOf(source.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(DpiFrom, AboutDpi,
-                         ::testing::Values(DpiSource::Window, DpiSource::Monitor),
-                         [](const ::testing::TestParamInfo<DpiSource>& source) {
-                             return std::string(NameOf(source.param));
-                         });
+                         ::testing::Values(DpiSource::Window, DpiSource::Monitor), NameOfParam);
+INSTANTIATE_TEST_SUITE_P(DpiFrom, AboutOpenedAtAnotherDpi,
+                         ::testing::Values(DpiSource::Window, DpiSource::Monitor), NameOfParam);
 
 } // namespace
