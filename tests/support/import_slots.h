@@ -10,7 +10,9 @@
 // test keeps a pointer of its own for it. (The address of an imported function written in the
 // code may be a stub that jumps through the very slot replaced, so the real one comes from the
 // slot.) One thread at a time puts stand-ins in place and takes them out; they may be called on
-// any.
+// any. The compiler takes an import slot for constant: a function that calls the same import
+// before and after a slot changes may call the first target both times, so a test's own calls
+// are made apart, as the code under test makes them.
 #pragma once
 
 #include <windows.h>
