@@ -1,6 +1,7 @@
 #include "controls/about_dlg.h"
 
 #include "controls/window_utils.h"
+#include "framework/window_dpi.h"
 #include "framework/window_size_for_dpi.h"
 #include "res/resource_ids.h"
 
@@ -22,15 +23,31 @@ TAboutDlg::TAboutDlg(TWindow* parent, UINT32 flags, INT32 helpContext, const cha
     InfoText = new THyperStatic(this, IDC_ABOUT_BODY, 0, nullptr);
 }
 
-// Replaces the base class's set-up and centres by itself; without a help topic the Help button
-// goes and OK moves to the middle.
+// Replaces the base class's set-up and centres by itself, at the box's final size; without a help
+// topic the Help button goes and OK moves to the middle.
 void TAboutDlg::SetupWindow() {
     TDialog::SetupWindow();
+    LayOutForWindowDpi();
     if (Flags & edCenterOnScreen)
         CenterWindowOnScreen(GetHandle());
     PlaceButtons();
     SetDlgItemTextFromResource(GetHandle(), StringModule, static_cast<UINT>(StringId),
                                IDC_ABOUT_TITLE);
+}
+
+// The dialog manager lays a dialog out for the DPI of the monitor it is made on only for a program
+// aware per monitor in the second version of that awareness (Windows 10 1703 and later); in the
+// first, which the manifest gives this program on Windows 8.1 and Windows 10 before 1703, it lays
+// it out for the system's DPI, while the body's text follows the window's. A layout for another
+// DPI has another client size.
+void TAboutDlg::LayOutForWindowDpi() {
+    const UINT dpi = WindowDpi(GetHandle());
+    SIZE wanted;
+    RECT client;
+    if (dpi == 0 || !GetClientSizeForDpi(dpi, wanted) || !::GetClientRect(GetHandle(), &client))
+        return;
+    if (wanted.cx != client.right || wanted.cy != client.bottom)
+        LayOutForDpi(dpi);
 }
 
 void TAboutDlg::PlaceButtons() {

@@ -4,7 +4,8 @@
 // On a monitor of another DPI it lays itself out again from its template rather than leave it to
 // the dialog manager, which would scale the OK button from where CenterDialogItem put it (a place
 // reckoned from the caption's height, which does not scale with the rest) and round every place
-// again at each change, so that after a change and back the box would not be as it was.
+// again at each change, so that after a change and back the box would not be as it was. It does
+// so at set-up too, where the dialog manager laid it out for another DPI than its window's.
 #ifndef QUORVEL_CONTROLS_ABOUT_DLG_H
 #define QUORVEL_CONTROLS_ABOUT_DLG_H
 
@@ -33,6 +34,8 @@ private:
     void EvSysColorChange(TMessage& m);
     void EvSettingChange(TMessage& m);
     void RedrawWhole();
+    // For the DPI the box is drawn at, where the dialog manager laid it out for another.
+    void LayOutForWindowDpi();
     // Hidden without a help topic, with OK in the middle.
     void PlaceButtons();
 

@@ -90,7 +90,6 @@ HWND Opener;
 std::vector<double> AttemptTimes;
 double ReleaseAfterMs;
 ClipboardHolder* BusyHolder;
-decltype(&::OpenClipboard) RealOpenClipboard;
 
 BOOL WINAPI TimedOpenClipboard(HWND window) {
     if (Opener && window == Opener) {
@@ -98,7 +97,7 @@ BOOL WINAPI TimedOpenClipboard(HWND window) {
         if (ReleaseAfterMs > 0 && AttemptTimes.back() - AttemptTimes.front() >= ReleaseAfterMs)
             BusyHolder->Release();
     }
-    return RealOpenClipboard(window);
+    return RealOf<TimedOpenClipboard>()(window);
 }
 
 struct BusyCase {
@@ -119,9 +118,8 @@ TEST_F(Clipboard, TriesABusyClipboardAgainForAWhile) {
         {"released 8 ms after the first try", 8, "ABCDEF", 2, 5},
         {"held until the copy gives up", 0, "123456", 5, 5},
     };
-    ImportSlot<decltype(&::OpenClipboard)> open("OpenClipboard", TimedOpenClipboard);
+    ImportSlot<decltype(&::OpenClipboard), TimedOpenClipboard> open("OpenClipboard");
     ASSERT_TRUE(open.Found());
-    RealOpenClipboard = open.Real;
     for (const BusyCase& busy : cases) {
         CopyToClipboard(Window, "123456", 6);
         ClipboardHolder holder;

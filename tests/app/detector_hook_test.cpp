@@ -65,13 +65,11 @@ TEST(DetectorKeyboardHook, NoHookIsLeftAfterTheDialogGoesWithoutItsCloseHook) {
 // would end with a NUL of its own.
 std::vector<SIZE_T> GlobalSizesAsked;
 std::string TextBlockHandedOver;
-decltype(&::GlobalAlloc) RealGlobalAlloc;
-decltype(&::SetClipboardData) RealSetClipboardData;
 
 // Hands out blocks full of 0xFF, as memory used before may be, where Wine's come zeroed.
 HGLOBAL WINAPI FilledGlobalAlloc(UINT flags, SIZE_T size) {
     GlobalSizesAsked.push_back(size);
-    const HGLOBAL block = RealGlobalAlloc(flags & ~GMEM_ZEROINIT, size);
+    const HGLOBAL block = RealOf<FilledGlobalAlloc>()(flags & ~GMEM_ZEROINIT, size);
     if (void* bytes = block ? ::GlobalLock(block) : nullptr) {
         std::memset(bytes, 0xFF, ::GlobalSize(block));
         ::GlobalUnlock(block);
@@ -85,7 +83,7 @@ HANDLE WINAPI RecordingSetClipboardData(UINT format, HANDLE block) {
         TextBlockHandedOver.assign(bytes, ::GlobalSize(block));
         ::GlobalUnlock(block);
     }
-    return RealSetClipboardData(format, block);
+    return RealOf<RecordingSetClipboardData>()(format, block);
 }
 
 TEST(DetectorKeyboardHook, F6PutsTheSixCharactersOfTheHexCodeAndANulOnTheClipboard) {
@@ -96,12 +94,10 @@ TEST(DetectorKeyboardHook, F6PutsTheSixCharactersOfTheHexCodeAndANulOnTheClipboa
     ASSERT_TRUE(::SetDlgItemTextA(detector->GetHandle(), IDC_HEX, "1A2B3C"));
     SetClipboardText("before");
     KeyRecorder keys;
-    ImportSlot<decltype(&::GlobalAlloc)> alloc("GlobalAlloc", FilledGlobalAlloc);
-    ImportSlot<decltype(&::SetClipboardData)> handOver("SetClipboardData",
-                                                       RecordingSetClipboardData);
+    ImportSlot<decltype(&::GlobalAlloc), FilledGlobalAlloc> alloc("GlobalAlloc");
+    ImportSlot<decltype(&::SetClipboardData), RecordingSetClipboardData> handOver(
+        "SetClipboardData");
     ASSERT_TRUE(alloc.Found() && handOver.Found());
-    RealGlobalAlloc = alloc.Real;
-    RealSetClipboardData = handOver.Real;
     GlobalSizesAsked.clear();
     TextBlockHandedOver.clear();
 

@@ -50,7 +50,7 @@ TEST_F(DetectorReadout, APointerThatCannotBeReadLeavesTheReadoutAsItIs) {
     ReadOutAt(*Detector, {1100, 950});
     ASSERT_EQ("1100", FieldText(*Detector, IDC_X));
 
-    ImportSlot<decltype(&::GetCursorPos)> locked("GetCursorPos", CursorOfALockedWorkstation);
+    ImportSlot<decltype(&::GetCursorPos), CursorOfALockedWorkstation> locked("GetCursorPos");
     ASSERT_TRUE(locked.Found());
     Detector->UpdateColorInfo();
     EXPECT_EQ("1100", FieldText(*Detector, IDC_X));

@@ -35,11 +35,10 @@ struct HelpSeen {
 };
 
 HelpSeen Seen;
-decltype(&::CoInitializeEx) RealCoInitializeEx;
 
 HRESULT WINAPI RecordingCoInitializeEx(void* reserved, DWORD flags) {
     Seen.ComFlagsAsked.push_back(flags);
-    return RealCoInitializeEx(reserved, flags);
+    return RealOf<RecordingCoInitializeEx>()(reserved, flags);
 }
 
 HINSTANCE WINAPI ShellNotingTheApartment(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR,
@@ -72,12 +71,11 @@ std::string Narrow(const std::wstring& text) {
 // COM, with the application around the detector. Returns what the stand-ins saw.
 HelpSeen RunHelp() {
     Seen = HelpSeen{};
-    ImportSlot<decltype(&::CoInitializeEx)> com("CoInitializeEx", RecordingCoInitializeEx);
-    ImportSlot<decltype(&::ShellExecuteW)> shell("ShellExecuteW", ShellNotingTheApartment);
+    ImportSlot<decltype(&::CoInitializeEx), RecordingCoInitializeEx> com("CoInitializeEx");
+    ImportSlot<decltype(&::ShellExecuteW), ShellNotingTheApartment> shell("ShellExecuteW");
     EXPECT_TRUE(com.Found() && shell.Found());
     if (!com.Found() || !shell.Found())
         return Seen;
-    RealCoInitializeEx = com.Real;
     std::thread([] {
         ASSERT_EQ(CO_E_NOTINITIALIZED, ApartmentOfThisThread());
         {

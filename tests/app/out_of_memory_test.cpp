@@ -20,28 +20,25 @@
 
 namespace {
 
-decltype(&::FindResourceA) RealFindResourceA;
-decltype(&::GetWindowTextLengthA) RealGetWindowTextLengthA;
 void (*ArmAtTheColorTable)();
 
 HRSRC WINAPI FindResourceArmingAtTheColorTable(HMODULE module, LPCSTR name, LPCSTR type) {
     if (type == MAKEINTRESOURCEA(RT_COLOR_TABLE))
         ArmAtTheColorTable();
-    return RealFindResourceA(module, name, type);
+    return RealOf<FindResourceArmingAtTheColorTable>()(module, name, type);
 }
 
 // The About body's markup is copied out of its window text as soon as its length is known.
 int WINAPI TextLengthFailingTheAboutMarkup(HWND window) {
     if (::GetDlgCtrlID(window) == IDC_ABOUT_BODY)
         FailAllocationAfter(0);
-    return RealGetWindowTextLengthA(window);
+    return RealOf<TextLengthFailingTheAboutMarkup>()(window);
 }
 
 // Makes the detector, whose set-up loads the colour table, and calls `arm` once the table's
 // resource is found.
 void MakeDetectorArmedAtTheColorTable(void (*arm)()) {
-    ImportSlot<decltype(&::FindResourceA)> find("FindResourceA", FindResourceArmingAtTheColorTable);
-    RealFindResourceA = find.Real;
+    ImportSlot<decltype(&::FindResourceA), FindResourceArmingAtTheColorTable> find("FindResourceA");
     ArmAtTheColorTable = arm;
     FramedDetector framed;
     framed.Create();
@@ -72,9 +69,8 @@ const OutOfMemoryCase Cases[] = {
      }},
     {"AboutMarkup",
      [] {
-         ImportSlot<decltype(&::GetWindowTextLengthA)> length("GetWindowTextLengthA",
-                                                              TextLengthFailingTheAboutMarkup);
-         RealGetWindowTextLengthA = length.Real;
+         ImportSlot<decltype(&::GetWindowTextLengthA), TextLengthFailingTheAboutMarkup> length(
+             "GetWindowTextLengthA");
          RunAbout();
      }},
     // Armed once the detector is up, so that nothing of its set-up meets the failure.

@@ -23,8 +23,8 @@ COLORREF WINAPI StandInPixel(HDC, int, int) {
 } // namespace
 
 void LookAt(TQuorvelDlg& detector, POINT at, COLORREF color) {
-    ImportSlot<decltype(&::GetCursorPos)> pointer("GetCursorPos", CursorAtTheStandInPlace);
-    ImportSlot<decltype(&::GetPixel)> pixel("GetPixel", StandInPixel);
+    ImportSlot<decltype(&::GetCursorPos), CursorAtTheStandInPlace> pointer("GetCursorPos");
+    ImportSlot<decltype(&::GetPixel), StandInPixel> pixel("GetPixel");
     ASSERT_TRUE(pointer.Found() && pixel.Found());
     StandInPlace = at;
     StandInColor = color;

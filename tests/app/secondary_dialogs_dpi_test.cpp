@@ -37,7 +37,6 @@ struct SystemLayout {
 };
 
 SystemLayout StandInLayout;
-decltype(&::DefDlgProcA) RealDialogDefault = nullptr;
 
 HFONT SystemFont() {
     return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -85,16 +84,13 @@ LRESULT WINAPI StandInDialogDefault(HWND dialog, UINT msg, WPARAM w, LPARAM l) {
     default:
         break;
     }
-    return RealDialogDefault(dialog, msg, w, l);
+    return RealOf<StandInDialogDefault>()(dialog, msg, w, l);
 }
 
 // While it lives, dialogs made meanwhile take the stand-in as their default processing.
 class DialogManagerStandIn {
 public:
-    DialogManagerStandIn() {
-        StandInLayout = SystemLayout{};
-        RealDialogDefault = Slot.Real;
-    }
+    DialogManagerStandIn() { StandInLayout = SystemLayout{}; }
     ~DialogManagerStandIn() { StandInLayout = SystemLayout{}; }
     DialogManagerStandIn(const DialogManagerStandIn&) = delete;
     DialogManagerStandIn& operator=(const DialogManagerStandIn&) = delete;
@@ -102,7 +98,7 @@ public:
     bool Found() const { return Slot.Found(); }
 
 private:
-    ImportSlot<decltype(&::DefDlgProcA)> Slot{"DefDlgProcA", &StandInDialogDefault};
+    ImportSlot<decltype(&::DefDlgProcA), StandInDialogDefault> Slot{"DefDlgProcA"};
 };
 
 // As Windows moves `dialog` to a monitor of 192 DPI, then back to 96. After each move, the dialog,

@@ -237,19 +237,17 @@ TEST(AboutDlg, TakesItsIconsAndTitleFromTheModuleItIsGiven) {
 // and not destroyed yet, while the stand-ins below take the places of LoadImageA and
 // DestroyCursor (Wine counts no USER objects).
 std::set<HCURSOR> AboutCursorsHeld;
-decltype(&::LoadImageA) RealAboutLoadImageA;
-decltype(&::DestroyCursor) RealAboutDestroyCursor;
 
 HANDLE WINAPI CountingLoadImageA(HINSTANCE module, LPCSTR name, UINT type, int cx, int cy,
                                  UINT flags) {
-    const HANDLE image = RealAboutLoadImageA(module, name, type, cx, cy, flags);
+    const HANDLE image = RealOf<CountingLoadImageA>()(module, name, type, cx, cy, flags);
     if (image && type == IMAGE_CURSOR && !(flags & LR_SHARED))
         AboutCursorsHeld.insert(static_cast<HCURSOR>(image));
     return image;
 }
 
 BOOL WINAPI CountingDestroyCursor(HCURSOR cursor) {
-    const BOOL destroyed = RealAboutDestroyCursor(cursor);
+    const BOOL destroyed = RealOf<CountingDestroyCursor>()(cursor);
     if (destroyed)
         AboutCursorsHeld.erase(cursor);
     return destroyed;
@@ -259,11 +257,9 @@ BOOL WINAPI CountingDestroyCursor(HCURSOR cursor) {
 // box takes (fonts, device contexts, bitmaps, the link cursor) it gives back. Wine's
 // GetGuiResources counts nothing, so the calls are counted on their way out of this program.
 TEST(AboutDlg, OpenedAndClosedRoundAfterRoundItGivesBackAllItTakes) {
-    ImportSlot<decltype(&::LoadImageA)> load("LoadImageA", CountingLoadImageA);
-    ImportSlot<decltype(&::DestroyCursor)> destroy("DestroyCursor", CountingDestroyCursor);
+    ImportSlot<decltype(&::LoadImageA), CountingLoadImageA> load("LoadImageA");
+    ImportSlot<decltype(&::DestroyCursor), CountingDestroyCursor> destroy("DestroyCursor");
     ASSERT_TRUE(load.Found() && destroy.Found());
-    RealAboutLoadImageA = load.Real;
-    RealAboutDestroyCursor = destroy.Real;
     AboutCursorsHeld.clear();
     GdiLedger ledger;
     ASSERT_TRUE(ledger.Complete());

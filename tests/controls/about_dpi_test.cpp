@@ -1,6 +1,6 @@
 // The About box on monitors of other DPIs. Wine reports one DPI for every window and never sends a
 // DPI change, so the test stands in for both: the system's answer for the window's DPI, which the
-// renderer looks up through GetProcAddress, is the DPI of the monitor the test has moved the box
+// renderer looks up by name at run time, is the DPI of the monitor the test has moved the box
 // to, and the test sends what Windows sends on such a move (tests/support/dpi_move.h). That answer
 // comes from GetDpiForWindow, or where the system lacks it (Windows 8.1, Windows 10 before 1607)
 // from GetDpiForMonitor: each is a row of the tests. The layout expected at a DPI is worked out
@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,10 +37,8 @@ void PrintTo(DpiSource source, std::ostream* out) {
     *out << NameOf(source);
 }
 
-// The DPI of the monitor the box stands on, and where the system tells it.
+// The DPI of the monitor the box stands on.
 UINT StandInMonitorDpi = 96;
-DpiSource StandInSource = DpiSource::Window;
-decltype(&::GetProcAddress) RealFindProcedure = nullptr;
 
 UINT WINAPI StandInDpiForWindow(HWND) {
     return StandInMonitorDpi;
@@ -54,44 +51,29 @@ HRESULT WINAPI StandInDpiForMonitor(HMONITOR, MONITOR_DPI_TYPE type, UINT* x, UI
     return S_OK;
 }
 
-FARPROC AsProcedure(void* function) {
-    return reinterpret_cast<FARPROC>(function);
-}
-
-// Where the system tells the DPI, it tells the stand-in's; GetDpiForWindow is missing where it
-// does not, and GetDpiForMonitor keeps the system's own answer.
-FARPROC WINAPI FindStandInDpi(HMODULE module, LPCSTR name) {
-    if (IS_INTRESOURCE(name))
-        return RealFindProcedure(module, name);
-    if (std::strcmp(name, "GetDpiForWindow") == 0)
-        return StandInSource == DpiSource::Window
-                   ? AsProcedure(reinterpret_cast<void*>(&StandInDpiForWindow))
-                   : nullptr;
-    if (std::strcmp(name, "GetDpiForMonitor") == 0 && StandInSource == DpiSource::Monitor)
-        return AsProcedure(reinterpret_cast<void*>(&StandInDpiForMonitor));
-    return RealFindProcedure(module, name);
+// The stand-in's DPI, told where `source` says: by GetDpiForWindow (GetDpiForMonitor keeps the
+// system's own answer), or by GetDpiForMonitor on a system without GetDpiForWindow.
+std::vector<ExportAnswer> DpiAnswers(DpiSource source) {
+    if (source == DpiSource::Window)
+        return {StandInExport<UINT(WINAPI*)(HWND), StandInDpiForWindow>("GetDpiForWindow")};
+    return {MissingExport("GetDpiForWindow"),
+            StandInExport<decltype(&::GetDpiForMonitor), StandInDpiForMonitor>("GetDpiForMonitor")};
 }
 
 // While it lives, every window of the program stands on a monitor of the DPI last set, told
 // through `source`.
 class MonitorDpiStandIn {
 public:
-    explicit MonitorDpiStandIn(DpiSource source) {
-        RealFindProcedure = Slot.Real;
-        StandInSource = source;
-    }
-    ~MonitorDpiStandIn() {
-        StandInMonitorDpi = 96;
-        StandInSource = DpiSource::Window;
-    }
+    explicit MonitorDpiStandIn(DpiSource source) : Exports(DpiAnswers(source)) {}
+    ~MonitorDpiStandIn() { StandInMonitorDpi = 96; }
     MonitorDpiStandIn(const MonitorDpiStandIn&) = delete;
     MonitorDpiStandIn& operator=(const MonitorDpiStandIn&) = delete;
 
-    bool Found() const { return Slot.Found(); }
+    bool Found() const { return Exports.Found(); }
     void Set(UINT dpi) { StandInMonitorDpi = dpi; }
 
 private:
-    ImportSlot<decltype(&::GetProcAddress)> Slot{"GetProcAddress", &FindStandInDpi};
+    ExportStandIns Exports;
 };
 
 struct DrawnPiece {
@@ -108,13 +90,11 @@ struct BodyDrawings {
 };
 
 BodyDrawings* Recording = nullptr;
-decltype(&::CreateFontIndirectA) RealMakeFont = nullptr;
-decltype(&::TextOutA) RealWriteText = nullptr;
 
 HFONT WINAPI RecordMadeFont(const LOGFONTA* font) {
     if (Recording)
         Recording->FontHeights.push_back(font->lfHeight);
-    return RealMakeFont(font);
+    return RealOf<RecordMadeFont>()(font);
 }
 
 // The renderer writes with baseline alignment: y is the baseline.
@@ -128,16 +108,12 @@ BOOL WINAPI RecordWrittenText(HDC dc, int x, int y, LPCSTR text, int length) {
             {std::string(text, static_cast<size_t>(length)),
              RECT{x, y - metrics.tmAscent, x + extent.cx, y + metrics.tmDescent}});
     }
-    return RealWriteText(dc, x, y, text, length);
+    return RealOf<RecordWrittenText>()(dc, x, y, text, length);
 }
 
 class BodyRecorder {
 public:
-    explicit BodyRecorder(HWND body) : Drawings{body, {}, {}} {
-        RealMakeFont = FontSlot.Real;
-        RealWriteText = TextSlot.Real;
-        Recording = &Drawings;
-    }
+    explicit BodyRecorder(HWND body) : Drawings{body, {}, {}} { Recording = &Drawings; }
     ~BodyRecorder() { Recording = nullptr; }
     BodyRecorder(const BodyRecorder&) = delete;
     BodyRecorder& operator=(const BodyRecorder&) = delete;
@@ -147,8 +123,8 @@ public:
     BodyDrawings Drawings;
 
 private:
-    ImportSlot<decltype(&::CreateFontIndirectA)> FontSlot{"CreateFontIndirectA", &RecordMadeFont};
-    ImportSlot<decltype(&::TextOutA)> TextSlot{"TextOutA", &RecordWrittenText};
+    ImportSlot<decltype(&::CreateFontIndirectA), RecordMadeFont> FontSlot{"CreateFontIndirectA"};
+    ImportSlot<decltype(&::TextOutA), RecordWrittenText> TextSlot{"TextOutA"};
 };
 
 const wchar_t TemplateFace[] = L"MS Sans Serif";
@@ -334,10 +310,39 @@ TEST_P(AboutDpi, TheBodyDrawsItsTextAgainAtTheNewDpiAfterItsParent) {
     EXPECT_EQ(20, recorder.Drawings.FontHeights.front()) << "the first drawing after the change";
 }
 
+// Opened on a monitor of 144 DPI while the dialog manager lays dialogs out for the system's 96, as
+// Windows does for a program aware per monitor in the first version of that awareness (Windows
+// 8.1, Windows 10 before 1703) and as Wine does.
+class AboutOpenedAtAnotherDpi : public AboutDpi {
+protected:
+    void SetUp() override {
+        Monitor.Set(144);
+        AboutDpi::SetUp();
+    }
+};
+
+// From its first paint the box has its template's layout at 144 DPI, and the body its text there
+// (20 pixels), wrapped to its width and every piece inside it.
+TEST_P(AboutOpenedAtAnotherDpi, IsLaidOutForItsWindowsDpiFromTheFirstPaint) {
+    BodyRecorder recorder(Body);
+    ASSERT_TRUE(recorder.Found());
+    ::RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ExpectLaidOutFor(Window, 144, SizeOf(ItemPlace(Window, IDC_ABOUT_LEFT_ICON)));
+    RECT body;
+    ::GetClientRect(Body, &body);
+    EXPECT_EQ(body.right, About.InfoText->GetRenderer().AreaWidth) << "the wrap width";
+    ExpectBodyDrawnFor(recorder.Drawings, Body, 144, 20);
+    const RepaintCheck check = RepaintWhole(Window);
+    EXPECT_TRUE(check.Clean()) << check.Describe();
+}
+
+std::string NameOfParam(const ::testing::TestParamInfo<DpiSource>& source) {
+    return NameOf(source.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(DpiFrom, AboutDpi,
-                         ::testing::Values(DpiSource::Window, DpiSource::Monitor),
-                         [](const ::testing::TestParamInfo<DpiSource>& source) {
-                             return std::string(NameOf(source.param));
-                         });
+                         ::testing::Values(DpiSource::Window, DpiSource::Monitor), NameOfParam);
+INSTANTIATE_TEST_SUITE_P(DpiFrom, AboutOpenedAtAnotherDpi,
+                         ::testing::Values(DpiSource::Window, DpiSource::Monitor), NameOfParam);
 
 } // namespace

@@ -1,37 +1,10 @@
 #include "tests/controls/high_contrast_stand_in.h"
 
 namespace {
-
 bool ContrastOn = false;
-decltype(&::SystemParametersInfoW) RealSystemParameters = nullptr;
-decltype(&::GetSysColor) RealSysColor = nullptr;
-
-BOOL WINAPI StandInSystemParameters(UINT action, UINT size, void* value, UINT flags) {
-    if (action != SPI_GETHIGHCONTRAST)
-        return RealSystemParameters(action, size, value, flags);
-    auto* contrast = static_cast<HIGHCONTRASTW*>(value);
-    if (!contrast || contrast->cbSize != sizeof *contrast)
-        return FALSE;
-    contrast->dwFlags = HCF_AVAILABLE | (ContrastOn ? HCF_HIGHCONTRASTON : 0);
-    contrast->lpszDefaultScheme = nullptr;
-    return TRUE;
-}
-
-DWORD WINAPI StandInSysColor(int index) {
-    if (index == COLOR_HOTLIGHT)
-        return ThemeLinkColor;
-    if (index == COLOR_WINDOWTEXT && ContrastOn)
-        return ThemeTextColor;
-    return RealSysColor(index);
-}
-
 } // namespace
 
-HighContrastStandIn::HighContrastStandIn(bool on)
-    : Setting("SystemParametersInfoW", &StandInSystemParameters),
-      Colors("GetSysColor", &StandInSysColor) {
-    RealSystemParameters = Setting.Real;
-    RealSysColor = Colors.Real;
+HighContrastStandIn::HighContrastStandIn(bool on) {
     ContrastOn = on;
 }
 
@@ -41,6 +14,26 @@ HighContrastStandIn::~HighContrastStandIn() {
 
 void HighContrastStandIn::Set(bool on) {
     ContrastOn = on;
+}
+
+BOOL WINAPI HighContrastStandIn::StandInSystemParameters(UINT action, UINT size, void* value,
+                                                         UINT flags) {
+    if (action != SPI_GETHIGHCONTRAST)
+        return RealOf<StandInSystemParameters>()(action, size, value, flags);
+    auto* contrast = static_cast<HIGHCONTRASTW*>(value);
+    if (!contrast || contrast->cbSize != sizeof *contrast)
+        return FALSE;
+    contrast->dwFlags = HCF_AVAILABLE | (ContrastOn ? HCF_HIGHCONTRASTON : 0);
+    contrast->lpszDefaultScheme = nullptr;
+    return TRUE;
+}
+
+DWORD WINAPI HighContrastStandIn::StandInSysColor(int index) {
+    if (index == COLOR_HOTLIGHT)
+        return ThemeLinkColor;
+    if (index == COLOR_WINDOWTEXT && ContrastOn)
+        return ThemeTextColor;
+    return RealOf<StandInSysColor>()(index);
 }
 
 int PixelsOfColor(const std::vector<std::uint32_t>& pixels, COLORREF color) {

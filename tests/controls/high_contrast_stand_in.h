@@ -28,8 +28,13 @@ public:
     void Set(bool on);
 
 private:
-    ImportSlot<decltype(&::SystemParametersInfoW)> Setting;
-    ImportSlot<decltype(&::GetSysColor)> Colors;
+    static BOOL WINAPI StandInSystemParameters(UINT action, UINT size, void* value, UINT flags);
+    static DWORD WINAPI StandInSysColor(int index);
+
+    ImportSlot<decltype(&::SystemParametersInfoW), &HighContrastStandIn::StandInSystemParameters>
+        Setting{"SystemParametersInfoW"};
+    ImportSlot<decltype(&::GetSysColor), &HighContrastStandIn::StandInSysColor> Colors{
+        "GetSysColor"};
 };
 
 // How many of `pixels` (0x00RRGGBB, as ScreenCapture takes them) are `color` (a COLORREF).

@@ -153,7 +153,7 @@ int WINAPI AnswerBoxAtOnce(HWND owner, const char* text, const char* caption, UI
 // class name; the frame shown at set-up stays, as no tick follows, and nothing asks again.
 TEST(IconAnimation, ATimerThatCannotStartIsToldOnceAndTheFirstFrameStays) {
     AskedBoxes.clear();
-    ImportSlot<decltype(&::MessageBoxExA)> boxes("MessageBoxExA", AnswerBoxAtOnce);
+    ImportSlot<decltype(&::MessageBoxExA), AnswerBoxAtOnce> boxes("MessageBoxExA");
     TimerRequests timers(true);
     ASSERT_TRUE(boxes.Found() && timers.Found());
     IconDialog dialog({IDI_FRAME_0, 3, 1, 20}, {IDI_FRAME_0, 3, 0, 20});

@@ -70,7 +70,7 @@ BOOL CALLBACK MessageBoxWatcher::CheckWindow(HWND window, LPARAM self) {
 
 TimerRequests* TimerRequests::Current = nullptr;
 
-TimerRequests::TimerRequests(bool failing) : Failing(failing), Slot("SetTimer", Record) {
+TimerRequests::TimerRequests(bool failing) : Failing(failing) {
     Current = this;
 }
 
@@ -89,7 +89,7 @@ std::vector<TimerRequests::Request> TimerRequests::For(HWND window) const {
 UINT_PTR WINAPI TimerRequests::Record(HWND window, UINT_PTR id, UINT interval,
                                       TIMERPROC procedure) {
     Current->Requests.push_back({window, id, interval, procedure});
-    return Current->Failing ? 0 : Current->Slot.Real(window, id, interval, procedure);
+    return Current->Failing ? 0 : RealOf<Record>()(window, id, interval, procedure);
 }
 
 FakeHelpViewer::FakeHelpViewer() {

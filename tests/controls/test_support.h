@@ -69,7 +69,7 @@ private:
     static TimerRequests* Current;
     const bool Failing;
     std::vector<Request> Requests;
-    ImportSlot<decltype(&::SetTimer)> Slot;
+    ImportSlot<decltype(&::SetTimer), &TimerRequests::Record> Slot{"SetTimer"};
 };
 
 // A window of the help viewer's class: WinHelp finds it instead of starting the viewer and hands

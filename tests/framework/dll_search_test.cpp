@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -19,22 +18,12 @@ bool Loads(const char* name) {
     return loaded != nullptr;
 }
 
-decltype(&::GetProcAddress) RealGetProcAddress;
-
-// Windows 7 without KB2533623 has no SetDefaultDllDirectories.
-FARPROC WINAPI WithoutDefaultDllDirectories(HMODULE module, const char* name) {
-    if (!IS_INTRESOURCE(name) && std::strcmp(name, "SetDefaultDllDirectories") == 0)
-        return nullptr;
-    return RealGetProcAddress(module, name);
-}
-
-decltype(&::SetDllDirectoryW) RealSetDllDirectoryW;
 std::wstring EmptyFolder;
 
 // Wine 8 keeps the current folder in the search when the DLL folder is set to "", where Windows
 // takes it out; a folder that holds nothing in its place does there what "" does on Windows.
 BOOL WINAPI SetDllDirectoryAsWindows(const wchar_t* folder) {
-    return RealSetDllDirectoryW(folder && !*folder ? EmptyFolder.c_str() : folder);
+    return RealOf<SetDllDirectoryAsWindows>()(folder && !*folder ? EmptyFolder.c_str() : folder);
 }
 
 // The search can only be narrowed in a process, so one test takes it through both systems: first
@@ -54,13 +43,11 @@ TEST(DllSearch, IsLimitedToTheSystemFolder) {
         ASSERT_TRUE(Findable("planted.dll") && Findable("planted_here.dll"))
             << "a load by bare name does not look where the plants lie";
         {
-            ImportSlot<decltype(&::GetProcAddress)> older("GetProcAddress",
-                                                          WithoutDefaultDllDirectories);
-            ImportSlot<decltype(&::SetDllDirectoryW)> asWindows("SetDllDirectoryW",
-                                                                SetDllDirectoryAsWindows);
+            // Windows 7 without KB2533623 has no SetDefaultDllDirectories.
+            const ExportStandIns older({MissingExport("SetDefaultDllDirectories")});
+            const ImportSlot<decltype(&::SetDllDirectoryW), SetDllDirectoryAsWindows> asWindows(
+                "SetDllDirectoryW");
             ASSERT_TRUE(older.Found() && asWindows.Found());
-            RealGetProcAddress = older.Real;
-            RealSetDllDirectoryW = asWindows.Real;
             LimitDllSearchToSystemFolder();
         }
         EXPECT_FALSE(Loads("planted_here.dll"));

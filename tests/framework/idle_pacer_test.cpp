@@ -142,22 +142,19 @@ TEST(IdlePacer, AMoveTheHookMissedEndsTheRestAtItsLookAndTheLoopIsBusyAgain) {
 // Sets the pointer, where no hook sees it move, as the mouse hook is put in place.
 class MoveAsTheHookIsInstalled {
 public:
-    explicit MoveAsTheHookIsInstalled(POINT to) : Install("SetWindowsHookExA", MoveThenInstall) {
-        To = to;
-        Real = Install.Real;
-    }
+    explicit MoveAsTheHookIsInstalled(POINT to) { To = to; }
     bool Complete() const { return Install.Found(); }
 
 private:
     static HHOOK WINAPI MoveThenInstall(int id, HOOKPROC procedure, HINSTANCE module,
                                         DWORD thread) {
         ::SetCursorPos(To.x, To.y);
-        return Real(id, procedure, module, thread);
+        return RealOf<MoveThenInstall>()(id, procedure, module, thread);
     }
 
     static inline POINT To{};
-    static inline decltype(&::SetWindowsHookExA) Real = nullptr;
-    ImportSlot<decltype(&::SetWindowsHookExA)> Install;
+    ImportSlot<decltype(&::SetWindowsHookExA), &MoveAsTheHookIsInstalled::MoveThenInstall> Install{
+        "SetWindowsHookExA"};
 };
 
 TEST(IdlePacer, AMoveMadeAsTheRestBeginsIsFoundThenAndTheLoopIsBusyAgain) {
@@ -196,9 +193,9 @@ TEST_P(IdlePacerStroke, MakesTheLoopBusyOnceAndThenItRests) {
     MouseHookLedger hooks;
     TickLedger ticks;
     RestLedger rests;
-    std::optional<ImportSlot<decltype(&::LoadLibraryExW)>> noWinmm;
+    std::optional<ImportSlot<decltype(&::LoadLibraryExW), NoSuchDll>> noWinmm;
     if (GetParam().WinmmRefused) {
-        noWinmm.emplace("LoadLibraryExW", NoSuchDll);
+        noWinmm.emplace("LoadLibraryExW");
         ASSERT_TRUE(noWinmm->Found());
     }
     TIdlePacer pacer;
@@ -314,7 +311,7 @@ TEST(IdlePacer, APointerThatCannotBeReadIsNoMove) {
     ::SetCursorPos(BareDesktop.x, BareDesktop.y);
     TickLedger ticks;
     TIdlePacer pacer;
-    ImportSlot<decltype(&::GetCursorPos)> locked("GetCursorPos", CursorOfALockedWorkstation);
+    ImportSlot<decltype(&::GetCursorPos), CursorOfALockedWorkstation> locked("GetCursorPos");
     ASSERT_TRUE(locked.Found());
     for (int round = 0; round < 3; ++round)
         MillisecondsOfRound(pacer);
@@ -685,7 +682,7 @@ private:
     }
 
     static inline NoMoreIdleTimeApp* Running = nullptr;
-    ImportSlot<decltype(&::WaitMessage)> Wait{"WaitMessage", NoteWait};
+    ImportSlot<decltype(&::WaitMessage), &NoMoreIdleTimeApp::NoteWait> Wait{"WaitMessage"};
 };
 
 TEST(IdlePacerIdleHook, TheWaitForTheNextMessageReleasesTheTickUntilTheLoopIsBusyAgain) {

@@ -26,7 +26,7 @@ public:
     bool Held() const;
 
 private:
-    ImportSlot<decltype(&::GetProcAddress)> Find;
+    ExportStandIns Find;
 };
 
 // The low-level mouse hooks installed and removed, so that a test can see whether the latest one
@@ -46,8 +46,13 @@ public:
     int Calls() const;
 
 private:
-    ImportSlot<decltype(&::SetWindowsHookExA)> Install;
-    ImportSlot<decltype(&::UnhookWindowsHookEx)> Remove;
+    static HHOOK WINAPI RecordInstall(int id, HOOKPROC procedure, HINSTANCE module, DWORD thread);
+    static BOOL WINAPI RecordRemove(HHOOK hook);
+
+    ImportSlot<decltype(&::SetWindowsHookExA), &MouseHookLedger::RecordInstall> Install{
+        "SetWindowsHookExA"};
+    ImportSlot<decltype(&::UnhookWindowsHookEx), &MouseHookLedger::RecordRemove> Remove{
+        "UnhookWindowsHookEx"};
 };
 
 // Why a rest's wait ended: the hook's signal, input for the thread, or its time up (the rest's
@@ -74,8 +79,12 @@ public:
     int EndedOn(RestEnd end) const;
 
 private:
+    static DWORD WINAPI NoteRest(DWORD count, const HANDLE* handles, DWORD timeoutMs, DWORD wake,
+                                 DWORD flags);
+
     std::vector<RestWait> Ended;
-    ImportSlot<decltype(&::MsgWaitForMultipleObjectsEx)> Wait;
+    ImportSlot<decltype(&::MsgWaitForMultipleObjectsEx), &RestLedger::NoteRest> Wait{
+        "MsgWaitForMultipleObjectsEx"};
 };
 
 // The desktop split at `splitX` into two monitors side by side: the left one showing `leftHz`
@@ -90,9 +99,15 @@ public:
     bool Complete() const { return FromPoint.Found() && Info.Found() && Settings.Found(); }
 
 private:
-    ImportSlot<decltype(&::MonitorFromPoint)> FromPoint;
-    ImportSlot<decltype(&::GetMonitorInfoA)> Info;
-    ImportSlot<decltype(&::EnumDisplaySettingsA)> Settings;
+    static HMONITOR WINAPI SplitFromPoint(POINT at, DWORD flags);
+    static BOOL WINAPI SplitInfo(HMONITOR monitor, MONITORINFO* info);
+    static BOOL WINAPI SplitSettings(const char* device, DWORD mode, DEVMODEA* settings);
+
+    ImportSlot<decltype(&::MonitorFromPoint), &TwoMonitors::SplitFromPoint> FromPoint{
+        "MonitorFromPoint"};
+    ImportSlot<decltype(&::GetMonitorInfoA), &TwoMonitors::SplitInfo> Info{"GetMonitorInfoA"};
+    ImportSlot<decltype(&::EnumDisplaySettingsA), &TwoMonitors::SplitSettings> Settings{
+        "EnumDisplaySettingsA"};
 };
 
 // The pointer reads as staying where it is while this lives, wherever it goes: its moves reach
@@ -107,5 +122,7 @@ public:
     bool Complete() const { return Read.Found(); }
 
 private:
-    ImportSlot<decltype(&::GetCursorPos)> Read;
+    static BOOL WINAPI ReadStill(POINT* at);
+
+    ImportSlot<decltype(&::GetCursorPos), &PointerReadAsStill::ReadStill> Read{"GetCursorPos"};
 };

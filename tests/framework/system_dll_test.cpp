@@ -15,15 +15,13 @@
 
 namespace {
 
-decltype(&::LoadLibraryExW) RealLoadLibraryExW;
-
 // Windows 7 without KB2533623.
 HMODULE WINAPI RefuseSearchFlags(const wchar_t* name, HANDLE file, DWORD flags) {
     if (flags & LOAD_LIBRARY_SEARCH_SYSTEM32) {
         ::SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return RealLoadLibraryExW(name, file, flags);
+    return RealOf<RefuseSearchFlags>()(name, file, flags);
 }
 
 struct SystemDllCase {
@@ -42,11 +40,10 @@ TEST_P(SystemDll, IsLoadedFromTheSystemFolderOnly) {
     const Plant plant(ProgramFolder() + "\\" + name);
     ASSERT_TRUE(plant.Placed);
     ASSERT_TRUE(Findable(name)) << "a load by bare name would not take the plant";
-    std::optional<ImportSlot<decltype(&::LoadLibraryExW)>> refusing;
+    std::optional<ImportSlot<decltype(&::LoadLibraryExW), RefuseSearchFlags>> refusing;
     if (GetParam().SearchFlagsRefused) {
-        refusing.emplace("LoadLibraryExW", RefuseSearchFlags);
+        refusing.emplace("LoadLibraryExW");
         ASSERT_TRUE(refusing->Found());
-        RealLoadLibraryExW = refusing->Real;
     }
     const TSystemDll dll(GetParam().Dll);
     EXPECT_EQ(GetParam().InSystemFolder, dll.Loaded());

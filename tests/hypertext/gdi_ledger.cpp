@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include <array>
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -43,82 +43,71 @@ void Strike(void* handle) {
     }
 }
 
-// The real functions, taken from the import slots as a ledger replaces them. (The address of an
-// imported function written in the code may be a stub that jumps through the very slot the
-// ledger replaces.)
-decltype(&::CreateFontIndirectA) RealCreateFontIndirectA;
-decltype(&::CreateFontIndirectW) RealCreateFontIndirectW;
-decltype(&::CreateCompatibleDC) RealCreateCompatibleDC;
-decltype(&::CreateDIBitmap) RealCreateDIBitmap;
-decltype(&::GetWindowDC) RealGetWindowDC;
-decltype(&::DeleteObject) RealDeleteObject;
-decltype(&::DeleteDC) RealDeleteDC;
-decltype(&::ReleaseDC) RealReleaseDC;
-
 HFONT WINAPI RecordCreateFontIndirectA(const LOGFONTA* font) {
-    return Enter(RealCreateFontIndirectA(font));
+    return Enter(RealOf<RecordCreateFontIndirectA>()(font));
 }
 
 HFONT WINAPI RecordCreateFontIndirectW(const LOGFONTW* font) {
-    return Enter(RealCreateFontIndirectW(font));
+    return Enter(RealOf<RecordCreateFontIndirectW>()(font));
 }
 
 HDC WINAPI RecordCreateCompatibleDC(HDC dc) {
-    return Enter(RealCreateCompatibleDC(dc));
+    return Enter(RealOf<RecordCreateCompatibleDC>()(dc));
 }
 
 HBITMAP WINAPI RecordCreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init,
                                     const void* bits, const BITMAPINFO* info, UINT usage) {
-    return Enter(RealCreateDIBitmap(dc, header, init, bits, info, usage));
+    return Enter(RealOf<RecordCreateDIBitmap>()(dc, header, init, bits, info, usage));
 }
 
 HDC WINAPI RecordGetWindowDC(HWND window) {
-    return Enter(RealGetWindowDC(window));
+    return Enter(RealOf<RecordGetWindowDC>()(window));
 }
 
 BOOL WINAPI RecordDeleteObject(HGDIOBJ object) {
-    const BOOL deleted = RealDeleteObject(object);
+    const BOOL deleted = RealOf<RecordDeleteObject>()(object);
     if (deleted)
         Strike(object);
     return deleted;
 }
 
 BOOL WINAPI RecordDeleteDC(HDC dc) {
-    const BOOL deleted = RealDeleteDC(dc);
+    const BOOL deleted = RealOf<RecordDeleteDC>()(dc);
     if (deleted)
         Strike(dc);
     return deleted;
 }
 
 int WINAPI RecordReleaseDC(HWND window, HDC dc) {
-    const int released = RealReleaseDC(window, dc);
+    const int released = RealOf<RecordReleaseDC>()(window, dc);
     if (released)
         Strike(dc);
     return released;
 }
 
-struct Watched {
-    const char* Name;
-    void* Real; // the variable that holds the real function
-    void* Recorder;
-};
+// The calls that make and release the objects, each pointed at its recorder.
+struct Recorders {
+    ImportSlot<decltype(&::CreateFontIndirectA), RecordCreateFontIndirectA> FontsA{
+        "CreateFontIndirectA"};
+    ImportSlot<decltype(&::CreateFontIndirectW), RecordCreateFontIndirectW> FontsW{
+        "CreateFontIndirectW"};
+    ImportSlot<decltype(&::CreateCompatibleDC), RecordCreateCompatibleDC> MemoryDCs{
+        "CreateCompatibleDC"};
+    ImportSlot<decltype(&::CreateDIBitmap), RecordCreateDIBitmap> Bitmaps{"CreateDIBitmap"};
+    ImportSlot<decltype(&::GetWindowDC), RecordGetWindowDC> WindowDCs{"GetWindowDC"};
+    ImportSlot<decltype(&::DeleteObject), RecordDeleteObject> ObjectDeletes{"DeleteObject"};
+    ImportSlot<decltype(&::DeleteDC), RecordDeleteDC> DCDeletes{"DeleteDC"};
+    ImportSlot<decltype(&::ReleaseDC), RecordReleaseDC> DCReleases{"ReleaseDC"};
 
-const Watched WatchedCalls[] = {
-    {"CreateFontIndirectA", &RealCreateFontIndirectA,
-     reinterpret_cast<void*>(&RecordCreateFontIndirectA)},
-    {"CreateFontIndirectW", &RealCreateFontIndirectW,
-     reinterpret_cast<void*>(&RecordCreateFontIndirectW)},
-    {"CreateCompatibleDC", &RealCreateCompatibleDC,
-     reinterpret_cast<void*>(&RecordCreateCompatibleDC)},
-    {"CreateDIBitmap", &RealCreateDIBitmap, reinterpret_cast<void*>(&RecordCreateDIBitmap)},
-    {"GetWindowDC", &RealGetWindowDC, reinterpret_cast<void*>(&RecordGetWindowDC)},
-    {"DeleteObject", &RealDeleteObject, reinterpret_cast<void*>(&RecordDeleteObject)},
-    {"DeleteDC", &RealDeleteDC, reinterpret_cast<void*>(&RecordDeleteDC)},
-    {"ReleaseDC", &RealReleaseDC, reinterpret_cast<void*>(&RecordReleaseDC)},
+    bool AllFound() const {
+        return FontsA.Found() && FontsW.Found() && MemoryDCs.Found() && Bitmaps.Found() &&
+               WindowDCs.Found() && ObjectDeletes.Found() && DCDeletes.Found() &&
+               DCReleases.Found();
+    }
 };
 
 Books TheBooks;
-bool AllFound = false;
+std::optional<Recorders> InPlace;
 
 } // namespace
 
@@ -126,26 +115,17 @@ GdiLedger::GdiLedger() {
     if (Active != nullptr)
         throw std::logic_error("one GDI ledger at a time");
     TheBooks = Books{};
-    AllFound = true;
-    for (const Watched& call : WatchedCalls) {
-        void* const real = PointImports(call.Name, call.Recorder);
-        AllFound = AllFound && real != nullptr;
-        std::memcpy(call.Real, &real, sizeof real);
-    }
+    InPlace.emplace();
     Active = &TheBooks;
 }
 
 GdiLedger::~GdiLedger() {
     Active = nullptr;
-    for (const Watched& call : WatchedCalls) {
-        void* real;
-        std::memcpy(&real, call.Real, sizeof real);
-        PointImports(call.Name, real);
-    }
+    InPlace.reset();
 }
 
 bool GdiLedger::Complete() const {
-    return AllFound;
+    return InPlace->AllFound();
 }
 
 std::size_t GdiLedger::Made() const {
