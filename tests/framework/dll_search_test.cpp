@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -26,9 +27,10 @@ BOOL WINAPI SetDllDirectoryAsWindows(const wchar_t* folder) {
     return RealOf<SetDllDirectoryAsWindows>()(folder && !*folder ? EmptyFolder.c_str() : folder);
 }
 
-// The search can only be narrowed in a process, so one test takes it through both systems: first
-// one without SetDefaultDllDirectories, then one with it.
-TEST(DllSearch, IsLimitedToTheSystemFolder) {
+// The search can only be narrowed in a process, so one run takes it through both systems: first
+// one without SetDefaultDllDirectories, then one with it. It ends its process with status 0 only
+// where every check held.
+void NarrowTheSearchThroughBothSystems() {
     wchar_t temp[MAX_PATH];
     ASSERT_NE(0u, ::GetTempPathW(MAX_PATH, temp));
     const std::wstring current = std::wstring(temp) + L"quorvel-dll-search";
@@ -59,6 +61,13 @@ TEST(DllSearch, IsLimitedToTheSystemFolder) {
     ::SetCurrentDirectoryA(ProgramFolder().c_str());
     ::RemoveDirectoryW(EmptyFolder.c_str());
     ::RemoveDirectoryW(current.c_str());
+    std::exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+// In a process of its own, so that each run of the test starts from the search Windows gives a
+// new process, however often it is repeated.
+TEST(DllSearchDeathTest, IsLimitedToTheSystemFolder) {
+    EXPECT_EXIT(NarrowTheSearchThroughBothSystems(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
