@@ -28,9 +28,10 @@ function(quorvel_windows_unit_tests name)
             $<TARGET_PROPERTY:${lib},COMPILE_DEFINITIONS>)
     endforeach()
     target_link_libraries(${name} PRIVATE ${libs})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run_gtest.py --
+                                  ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
     # About five minutes on a loaded machine, under emulation.
-    set_tests_properties(${name} PROPERTIES
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77
         LABELS together RUN_SERIAL TRUE RESOURCE_LOCK display TIMEOUT 900)
 endfunction()
 
