@@ -77,4 +77,8 @@ if __name__ == "__main__":
               "translation (fr/LC_MESSAGES/binutils.mo, from binutils-common) is not installed "
               "and a translated warning cannot be shown here")
         sys.exit(SKIPPED)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    # unittest passes a run that found no test; a renamed test would leave this run green.
+    result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    if not result.testsRun:
+        print("no test ran", file=sys.stderr)
+    sys.exit(0 if result.testsRun and result.wasSuccessful() else 1)

@@ -68,4 +68,8 @@ class RunGtest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    # unittest passes a run that found no test; a renamed test would leave this run green.
+    result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    if not result.testsRun:
+        print("no test ran", file=sys.stderr)
+    sys.exit(0 if result.testsRun and result.wasSuccessful() else 1)
