@@ -99,6 +99,11 @@ TEST_F(FreezeCopyTest, F6CopiesTheSixCharactersShownAlsoWhileFrozen) {
     MoveAndSettle(Patches.Centre(3));
     Program.PressKey(VK_F6);
     EXPECT_EQ("DC143C", ClipboardText());
+
+    // Unfrozen, the readout catches up with the pointer, and the program is left live.
+    Program.PressKey(VK_F5);
+    EXPECT_TRUE(WaitUntil([&] { return Program.Field(IDC_HEX) == HexOf(Cornsilk); }))
+        << "F5 did not unfreeze: " << Program.Field(IDC_HEX);
 }
 
 TEST_F(FreezeCopyTest, F6WhileTheClipboardIsHeldCopiesNothingAndTheProgramGoesOn) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Runs the tests named in one start of a GoogleTest program, in the order they stand in their
-file, and fails unless every one of them ran and passed. GoogleTest alone drops a name that
-matches no test and passes a run that matched none, so a renamed test would leave its sequence
-green while running nothing.
+"""Runs the tests named in one start of a GoogleTest program, unshuffled, and fails unless every
+one of them ran, in the order named, and passed. GoogleTest alone drops a name that matches no
+test and passes a run that matched none, so a renamed test would leave its sequence green while
+running nothing; and it runs a filter's tests in the order they were registered, not named, so a
+sequence whose tests were linked in another order would run in that order unnoticed.
 
     run_sequence.py NAME... -- PROGRAM [ARGUMENTS...]
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -29,13 +31,29 @@ def outcomes(report):
     return results
 
 
+def started(output):
+    """The full names of the tests the program started, in its order, from GoogleTest's output."""
+    return re.findall(r"^\[ RUN      \] (\S+)", output, re.MULTILINE)
+
+
+def run_passing_output_on(command):
+    """Runs `command`, its output shown as it comes; returns its status and that output."""
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, errors="replace") as program:
+        lines = []
+        for line in program.stdout:
+            sys.stdout.write(line)
+            sys.stdout.flush()
+            lines.append(line)
+    return program.returncode, "".join(lines)
+
+
 def run(names, program):
     # A relative path, which a Windows program under Wine writes to as a native one would.
     with tempfile.TemporaryDirectory(dir=".") as scratch:
         report = os.path.join(os.path.relpath(scratch), "report.xml")
         command = program + ["--gtest_shuffle=0", "--gtest_filter=" + ":".join(names),
                              "--gtest_output=xml:" + report]
-        status = subprocess.run(command).returncode
+        status, output = run_passing_output_on(command)
         if not os.path.exists(report):
             print(f"run_sequence: no report: the program ended with {status} before its tests",
                   file=sys.stderr)
@@ -44,7 +62,12 @@ def run(names, program):
     missing = [name for name in names if results.get(name, "not run") != "passed"]
     for name in missing:
         print(f"run_sequence: {name}: {results.get(name, 'no such test')}", file=sys.stderr)
-    return 1 if missing or status != 0 else 0
+    order = started(output)
+    out_of_order = order != names[:len(order)]
+    if out_of_order:
+        print("run_sequence: the tests ran in another order than named: " + ", ".join(order),
+              file=sys.stderr)
+    return 1 if missing or out_of_order or status != 0 else 0
 
 
 def main():
