@@ -141,10 +141,11 @@ TEST_P(DetectorClosingTest, EndsTheProgramWithStatusZero) {
 }
 
 const Closing Closings[] = {
-    {"ExitButton", [](const QuorvelProcess& p) { ClickAt(CentreOf(p.Control(IDOK))); }},
+    {"ExitButton",
+     [](const QuorvelProcess& p) { ASSERT_TRUE(ClickAt(CentreOf(p.Control(IDOK)))); }},
     {"Enter", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_RETURN); }},
     {"Escape", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_ESCAPE); }},
-    {"CloseBox", [](const QuorvelProcess& p) { ClickAt(CloseBoxOf(p.GetFrame())); }},
+    {"CloseBox", [](const QuorvelProcess& p) { ASSERT_TRUE(ClickAt(CloseBoxOf(p.GetFrame()))); }},
     {"AltF4",
      [](const QuorvelProcess& p) {
          Focus(p.GetFrame());

@@ -119,7 +119,7 @@ TEST(FaultsTest, HelpWithoutTheGuideShowsNothingAndTheProgramGoesOn) {
     ASSERT_TRUE(ParkPointer(program));
 
     const int windowsBefore = VisibleTopLevelWindows();
-    ClickAt(CentreOf(program.Control(IDHELP)));
+    ASSERT_TRUE(ClickAt(CentreOf(program.Control(IDHELP))));
     PumpFor(2000);
     EXPECT_EQ(windowsBefore, VisibleTopLevelWindows()) << "neither a viewer nor an error box";
     EXPECT_TRUE(::IsWindowEnabled(program.GetFrame()));
@@ -139,7 +139,7 @@ TEST(FaultsTest, MailLinkWithoutAMailProgramSaysSoAndTheProgramGoesOn) {
     ASSERT_TRUE(about);
     const std::vector<POINT> links = FindLinkPoints(about);
     ASSERT_FALSE(links.empty());
-    ClickAt(links.back()); // the mail link is the lower of the two
+    ASSERT_TRUE(ClickAt(links.back())); // the mail link is the lower of the two
 
     HWND box = WaitForMessageBox(program.GetProcessId());
     ASSERT_TRUE(box);

@@ -229,7 +229,8 @@ bool CloseWithOk(HWND dialog) {
 }
 
 HWND OpenAbout(const QuorvelProcess& program) {
-    ClickAt(CentreOf(program.Control(CM_ABOUT)));
+    if (!ClickAt(CentreOf(program.Control(CM_ABOUT))))
+        return nullptr;
     return WaitForWindow(program.GetProcessId(), "About");
 }
 

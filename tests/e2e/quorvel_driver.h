@@ -96,7 +96,8 @@ bool WaitUntilGone(HWND window);
 // Presses a dialog's OK button (posted, so the pointer stays) and waits until the dialog is gone.
 bool CloseWithOk(HWND dialog);
 
-// Clicks the program's About button and waits for the About box; null if none came.
+// Clicks the program's About button and waits for the About box; null if the pointer did not get
+// to the button or no box came.
 HWND OpenAbout(const QuorvelProcess& program);
 // The points of the About body, on a grid, over which the pointer turns into the link hand, from
 // the top line down.

@@ -83,7 +83,7 @@ TEST_F(SecondaryCommandsTest, AboutOpensCentredFromItsButtonAndOkClosesIt) {
     EXPECT_STRNE("", expected);
     EXPECT_STREQ(expected, title);
 
-    ClickAt(CentreOf(::GetDlgItem(about, IDOK)));
+    ASSERT_TRUE(ClickAt(CentreOf(::GetDlgItem(about, IDOK))));
     ASSERT_TRUE(WaitUntilGone(about));
     ExpectReadoutFollows();
     ExpectScreenDrawnAfter("About closed");
@@ -184,7 +184,7 @@ TEST_F(SecondaryCommandsTest, HelpOpensTheGuideAndTheReadoutGoesOn) {
               ::GetFileAttributesA((StartFolder() + "\\Quorvel.txt").c_str()))
         << "a guide lies in the folder the program was started in";
 
-    ClickAt(CentreOf(Program.Control(IDHELP)));
+    ASSERT_TRUE(ClickAt(CentreOf(Program.Control(IDHELP))));
     HWND viewer = nullptr;
     auto showsGuide = [](HWND, DWORD, const std::string& caption) {
         return caption.find("Quorvel.txt") != std::string::npos;

@@ -72,7 +72,7 @@ protected:
     // Once the About box has taken the click, the request is over, or its box is open: the box
     // disables its owner, the About box, as it opens, before its loop takes any input.
     void ClickLinkAndDismissFailure(HWND about, POINT link) {
-        ClickAt(link);
+        ASSERT_TRUE(ClickAt(link));
         ASSERT_TRUE(WaitUntilInputTaken(about)) << "the About box did not take the click";
         if (::IsWindowEnabled(about))
             return;
