@@ -2,6 +2,7 @@
 // beside the program, no mail program for the About box's mail link, and a program whose colour
 // table is missing from its resources. (Another program holding the clipboard during F6 is in
 // freeze_copy_e2e_test.)
+#include "tests/e2e/about_links.h"
 #include "tests/e2e/e2e_paths.h"
 #include "tests/e2e/quorvel_driver.h"
 
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -137,9 +137,12 @@ TEST(FaultsTest, MailLinkWithoutAMailProgramSaysSoAndTheProgramGoesOn) {
 
     HWND about = OpenAbout(program);
     ASSERT_TRUE(about);
-    const std::vector<POINT> links = FindLinkPoints(about);
-    ASSERT_FALSE(links.empty());
-    ASSERT_TRUE(ClickAt(links.back())); // the mail link is the lower of the two
+    const AboutLinks links = FindLinks(about);
+    ASSERT_EQ("", links.Fault);
+    ASSERT_EQ(2u, links.Areas.size());
+    ASSERT_TRUE(ClickAt(MiddleOf(links.Areas[1]))); // the mail link is the lower of the two
+    // Once the About box has taken the click, the shell's request is over and the box is opening.
+    ASSERT_TRUE(WaitUntilInputTaken(about)) << "the About box did not take the click";
 
     HWND box = WaitForMessageBox(program.GetProcessId());
     ASSERT_TRUE(box);

@@ -234,43 +234,6 @@ HWND OpenAbout(const QuorvelProcess& program) {
     return WaitForWindow(program.GetProcessId(), "About");
 }
 
-namespace {
-
-HCURSOR CurrentCursor() {
-    CURSORINFO info{};
-    info.cbSize = sizeof info;
-    ::GetCursorInfo(&info);
-    return info.hCursor;
-}
-
-} // namespace
-
-// The control chooses the cursor from where the previous move left the pointer (the system asks
-// for the cursor before it reports the move). So the scan moves onto each point twice, waiting
-// each time until the About box has taken the move: the cursor then shows what the control made
-// of that very point.
-std::vector<POINT> FindLinkPoints(HWND about) {
-    RECT body;
-    ::GetWindowRect(::GetDlgItem(about, IDC_ABOUT_BODY), &body);
-    auto visit = [about](POINT at) {
-        for (int time = 0; time < 2; ++time) {
-            ::SetCursorPos(at.x, at.y);
-            WaitUntilInputTaken(about);
-        }
-        return CurrentCursor();
-    };
-    const HCURSOR plain = visit({body.left + 1, body.top + 1});
-
-    std::vector<POINT> links;
-    for (LONG y = body.top + 3; y < body.bottom; y += 6) {
-        for (LONG x = body.left + 4; x < body.right; x += 8) {
-            if (visit({x, y}) != plain)
-                links.push_back({x, y});
-        }
-    }
-    return links;
-}
-
 PatchWindow::PatchWindow(int x, int y, SIZE patchSize, std::vector<COLORREF> colors)
     : X(x), Y(y), PatchSize(patchSize), Colors(std::move(colors)) {
     WNDCLASSA wc{};
@@ -338,11 +301,14 @@ std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, Screen
     ::SetCursorPos(at.x, at.y);
     if (!WaitUntil([&] { return program.Field(IDC_HEX) == hex; }))
         return {};
-    // Settled: two looks a little apart are the same.
-    std::vector<std::uint32_t> look = hexField.Take();
+    return SettledLook(hexField);
+}
+
+std::vector<std::uint32_t> SettledLook(ScreenCapture& area) {
+    std::vector<std::uint32_t> look = area.Take();
     WaitUntil([&] {
         PumpFor(50);
-        std::vector<std::uint32_t> again = hexField.Take();
+        std::vector<std::uint32_t> again = area.Take();
         std::swap(look, again);
         return look == again;
     });

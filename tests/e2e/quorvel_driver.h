@@ -99,9 +99,6 @@ bool CloseWithOk(HWND dialog);
 // Clicks the program's About button and waits for the About box; null if the pointer did not get
 // to the button or no box came.
 HWND OpenAbout(const QuorvelProcess& program);
-// The points of the About body, on a grid, over which the pointer turns into the link hand, from
-// the top line down.
-std::vector<POINT> FindLinkPoints(HWND about);
 
 // A borderless topmost window of this process showing a row of coloured patches, square unless
 // their size is given.
@@ -131,6 +128,10 @@ private:
 // Moves the pointer and waits until the program's hex field changes from `before`, or times out.
 bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before,
                         DWORD timeoutMs = 3000);
+
+// What the screen shows of `area` once it has settled: two looks a little apart are the same (a
+// program's drawing reaches the screen on its own time).
+std::vector<std::uint32_t> SettledLook(ScreenCapture& area);
 
 // Moves the pointer to `at`, waits until the hex field reads `hex` and its picture on the screen
 // has settled, and returns that picture; empty when the readout did not follow.

@@ -1,5 +1,6 @@
 // The detector's secondary commands as a user meets them: About from its button, Help through
 // the shell, and the Options and Colour Browser dialogs that only a posted command opens.
+#include "tests/e2e/about_links.h"
 #include "tests/e2e/quorvel_fixture.h"
 #include "tests/support/clipboard_text.h"
 #include "tests/support/color_hex.h"
@@ -92,22 +93,12 @@ TEST_F(SecondaryCommandsTest, AboutOpensCentredFromItsButtonAndOkClosesIt) {
 TEST_F(SecondaryCommandsTest, AboutBodyIsDrawnAndItsLinksShowTheHand) {
     HWND about = OpenAbout(Program);
     ASSERT_TRUE(about);
-    const std::vector<POINT> links = FindLinkPoints(about);
-    ASSERT_FALSE(links.empty()) << "no point of the About body shows the link hand";
-
-    // Where the hand shows, the column of the body holds the blue of a link: the web link above,
-    // the mail link below.
-    RECT body;
-    ::GetWindowRect(::GetDlgItem(about, IDC_ABOUT_BODY), &body);
-    HDC screen = ::GetDC(nullptr);
-    for (POINT link : {links.front(), links.back()}) {
-        bool blue = false;
-        for (LONG y = body.top; y < body.bottom && !blue; ++y)
-            blue = ::GetPixel(screen, link.x, y) == RGB(0, 0, 255);
-        EXPECT_TRUE(blue) << "no link drawn at x " << link.x;
-    }
-    ::ReleaseDC(nullptr, screen);
-    EXPECT_GT(links.back().y, links.front().y) << "one link, not two";
+    const AboutLinks links = FindLinks(about);
+    EXPECT_EQ("", links.Fault);
+    EXPECT_FALSE(links.Off.empty()) << "no point beside the links";
+    // The web link above, the mail link below, each on a line of its own.
+    ASSERT_EQ(2u, links.Areas.size()) << "link blue in " << links.Areas.size() << " places";
+    EXPECT_GE(links.Areas[1].top, links.Areas[0].bottom);
 
     EXPECT_TRUE(CloseWithOk(about));
 }
