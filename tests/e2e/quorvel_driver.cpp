@@ -1,6 +1,7 @@
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
+#include "tests/e2e/quiet_pause.h"
 #include "tests/support/user_input.h"
 #include "tests/support/window_points.h"
 #include "tests/support/window_text.h"
@@ -248,7 +249,7 @@ PatchWindow::PatchWindow(int x, int y, SIZE patchSize, std::vector<COLORREF> col
     ::SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::InvalidateRect(Window, nullptr, TRUE);
     ::UpdateWindow(Window);
-    PumpFor(100);
+    WaitUntil([this] { return Shown(); });
 }
 
 PatchWindow::~PatchWindow() {
@@ -263,7 +264,18 @@ void PatchWindow::SetColor(size_t index, COLORREF color) {
     Colors[index] = color;
     ::InvalidateRect(Window, nullptr, FALSE);
     ::UpdateWindow(Window);
-    PumpFor(50);
+    WaitUntil([this] { return Shown(); });
+}
+
+bool PatchWindow::Shown() const {
+    HDC screen = ::GetDC(nullptr);
+    bool shown = true;
+    for (size_t i = 0; i < Colors.size() && shown; ++i) {
+        const POINT centre = Centre(i);
+        shown = ::GetPixel(screen, centre.x, centre.y) == Colors[i];
+    }
+    ::ReleaseDC(nullptr, screen);
+    return shown;
 }
 
 void PatchWindow::Paint(HDC dc) const {
@@ -290,17 +302,22 @@ LRESULT CALLBACK PatchWindow::Proc(HWND window, UINT msg, WPARAM w, LPARAM l) {
     return ::DefWindowProcA(window, msg, w, l);
 }
 
-bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before,
-                        DWORD timeoutMs) {
+bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before) {
+    const DWORD movedAt = ::GetTickCount();
     ::SetCursorPos(to.x, to.y);
-    return WaitUntil([&] { return program.Field(IDC_HEX) != before; }, timeoutMs);
+    if (!WaitUntil([&] { return program.Field(IDC_HEX) != before; }, 3000))
+        return false;
+    NoteFollowed(movedAt);
+    return true;
 }
 
 std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, ScreenCapture& hexField,
                                            POINT at, const std::string& hex) {
+    const DWORD movedAt = ::GetTickCount();
     ::SetCursorPos(at.x, at.y);
     if (!WaitUntil([&] { return program.Field(IDC_HEX) == hex; }))
         return {};
+    NoteFollowed(movedAt);
     return SettledLook(hexField);
 }
 

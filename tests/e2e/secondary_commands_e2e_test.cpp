@@ -1,6 +1,7 @@
 // The detector's secondary commands as a user meets them: About from its button, Help through
 // the shell, and the Options and Colour Browser dialogs that only a posted command opens.
 #include "tests/e2e/about_links.h"
+#include "tests/e2e/quiet_pause.h"
 #include "tests/e2e/quorvel_fixture.h"
 #include "tests/support/clipboard_text.h"
 #include "tests/support/color_hex.h"
@@ -118,8 +119,9 @@ TEST_F(SecondaryCommandsTest, WhileAboutIsOpenTheReadoutStandsStillAndF6CopiesIt
     ASSERT_TRUE(about);
     // The loop may read out the About button itself on the pointer's way to the click.
     const std::string shown = Program.Field(IDC_HEX);
-    EXPECT_FALSE(MovePointerAndWait(Program, Patches.Centre(1), shown, 800));
-    EXPECT_EQ(shown, Program.Field(IDC_HEX));
+    ::SetCursorPos(Patches.Centre(1).x, Patches.Centre(1).y);
+    EXPECT_FALSE(HappensWithinQuietPause([&] { return Program.Field(IDC_HEX) != shown; }))
+        << "the readout followed the pointer while About was open";
 
     SetClipboardText("before");
     PressKeyIn(about, VK_F6);
@@ -151,8 +153,8 @@ TEST_F(SecondaryCommandsTest, PostedCommandsOpenColourBrowserAndOptionsThatChang
         EXPECT_FALSE(::IsWindowEnabled(Program.GetFrame())) << c.Caption << " is modal";
         // Help has no handler: the dialog stays.
         ::PostMessageA(::GetDlgItem(dialog, IDHELP), BM_CLICK, 0, 0);
-        PumpFor(200);
-        EXPECT_TRUE(::IsWindow(dialog)) << c.Caption;
+        EXPECT_FALSE(HappensWithinQuietPause([dialog] { return !::IsWindow(dialog); }))
+            << c.Caption << " closed on Help";
 
         ::PostMessageA(::GetDlgItem(dialog, c.CloseButton), BM_CLICK, 0, 0);
         ASSERT_TRUE(WaitUntilGone(dialog)) << c.Caption;
