@@ -5,6 +5,7 @@
 #include "tests/e2e/about_links.h"
 #include "tests/e2e/e2e_paths.h"
 #include "tests/e2e/quorvel_driver.h"
+#include "tests/e2e/shell_command.h"
 
 #include "res/resource_ids.h"
 #include "tests/support/clipboard_text.h"
@@ -47,49 +48,6 @@ private:
     bool Copied = false;
 };
 
-// Points the shell's "mailto:" command at a program that does not exist, for as long as it lives,
-// then puts back what was there. Wine looks the command up under HKEY_CLASSES_ROOT only.
-class MissingMailProgram {
-public:
-    MissingMailProgram() {
-        Opened = ::RegCreateKeyExA(HKEY_CLASSES_ROOT, "mailto\\shell\\open\\command", 0, nullptr, 0,
-                                   KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &Key,
-                                   nullptr) == ERROR_SUCCESS;
-        if (!Opened)
-            return;
-        char old[1024] = {};
-        DWORD size = sizeof old - 1;
-        Saved = ::RegQueryValueExA(Key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old),
-                                   &size) == ERROR_SUCCESS;
-        Previous = old;
-        Opened = Set("\"Z:\\quorvel-test\\no mail program.exe\" \"%1\"");
-    }
-    ~MissingMailProgram() {
-        if (Key && Saved)
-            Set(Previous);
-        else if (Key)
-            ::RegDeleteValueA(Key, nullptr);
-        if (Key)
-            ::RegCloseKey(Key);
-    }
-    MissingMailProgram(const MissingMailProgram&) = delete;
-    MissingMailProgram& operator=(const MissingMailProgram&) = delete;
-
-    bool Ready() const { return Opened; }
-
-private:
-    bool Set(const std::string& command) {
-        return ::RegSetValueExA(Key, nullptr, 0, REG_SZ,
-                                reinterpret_cast<const BYTE*>(command.c_str()),
-                                static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
-    }
-
-    HKEY Key = nullptr;
-    bool Opened = false;
-    bool Saved = false;
-    std::string Previous;
-};
-
 BOOL CALLBACK CountVisible(HWND window, LPARAM count) {
     if (::IsWindowVisible(window))
         ++*reinterpret_cast<int*>(count);
@@ -128,7 +86,8 @@ TEST(FaultsTest, HelpWithoutTheGuideShowsNothingAndTheProgramGoesOn) {
 }
 
 TEST(FaultsTest, MailLinkWithoutAMailProgramSaysSoAndTheProgramGoesOn) {
-    MissingMailProgram noMailer;
+    // The shell's "mailto:" command names a program that does not exist.
+    ShellOpenCommand noMailer("mailto", "\"Z:\\quorvel-test\\no mail program.exe\" \"%1\"");
     ASSERT_TRUE(noMailer.Ready());
     PatchWindow patches(900, 850, 60, {Teal, Gold});
     QuorvelProcess program(QuorvelExe());

@@ -3,6 +3,7 @@
 #include "tests/e2e/about_links.h"
 #include "tests/e2e/quiet_pause.h"
 #include "tests/e2e/quorvel_fixture.h"
+#include "tests/e2e/shell_command.h"
 #include "tests/support/clipboard_text.h"
 #include "tests/support/color_hex.h"
 #include "tests/support/user_input.h"
@@ -42,6 +43,17 @@ bool ShowsTextStartingWith(HWND window, const std::string& start) {
             return true;
     }
     return false;
+}
+
+// The viewer for text files: the system's own Notepad, which a 32-bit program on 64-bit Windows
+// reaches through "sysnative" (its "system32" is the 32-bit one). Which viewer the user chose is
+// no part of Help; emulated, a 32-bit one would cost a start of about a minute.
+std::string NativeNotepadFor(HANDLE program) {
+    BOOL wow64 = FALSE;
+    ::IsWow64Process(program, &wow64);
+    char windows[MAX_PATH] = {};
+    ::GetWindowsDirectoryA(windows, MAX_PATH);
+    return std::string(windows) + (wow64 ? "\\sysnative" : "\\system32") + "\\notepad.exe";
 }
 
 class SecondaryCommandsTest : public QuorvelFixture {
@@ -176,6 +188,11 @@ TEST_F(SecondaryCommandsTest, HelpOpensTheGuideAndTheReadoutGoesOn) {
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES,
               ::GetFileAttributesA((StartFolder() + "\\Quorvel.txt").c_str()))
         << "a guide lies in the folder the program was started in";
+    const std::string textFiles = FileClassOf(".txt");
+    ASSERT_FALSE(textFiles.empty()) << "no class of files for .txt";
+    const ShellOpenCommand nativeViewer(textFiles, "\"" + NativeNotepadFor(Program.GetProcess()) +
+                                                       "\" \"%1\"");
+    ASSERT_TRUE(nativeViewer.Ready());
 
     ASSERT_TRUE(ClickAt(CentreOf(Program.Control(IDHELP))));
     HWND viewer = nullptr;
