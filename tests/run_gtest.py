@@ -7,9 +7,9 @@ least one test, every test it ran passed, and it ended with status 0; otherwise 
 why in one line starting "run_gtest: ". When every test that ran was skipped it ends with 77,
 which CTest lists as skipped; skipped tests among passing ones are named.
 
-With --sequence, one start of the program runs the tests named, in the order they stand in their
-file (unshuffled, one round), and the run fails unless every one of them ran and passed: GoogleTest
-drops a name that matches no test.
+With --sequence, one start of the program runs the tests named, unshuffled and in one round, and
+the run fails unless every one of them ran, in the order named, and passed: GoogleTest drops a name
+that matches no test, and runs a filter's tests in the order they were registered, not named.
 
     run_gtest.py [--sequence NAME...] -- PROGRAM [ARGUMENTS...]
 """
@@ -26,6 +26,7 @@ import xml.etree.ElementTree as ElementTree
 SKIPPED = 77
 # GoogleTest prints this at the end of each round, after it has written that round's report.
 ROUND_END = re.compile(rb"\[==========\] .*\bran\.")
+TEST_START = re.compile(rb"^\[ RUN      \] (\S+)")
 PR_SET_PDEATHSIG = 1
 
 
@@ -56,15 +57,16 @@ def end_with_this_process():
 
 
 def run(command):
-    """Runs the program, passing its output through as it comes. Returns its exit status and how
-    many rounds it ended. Once the program has ended, what a process it left behind still writes
-    is not waited for."""
+    """Runs the program, passing its output through as it comes. Returns its exit status, how
+    many rounds it ended and the tests it started, in its order. Once the program has ended, what
+    a process it left behind still writes is not waited for."""
     try:
         program = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                    preexec_fn=end_with_this_process)
     except OSError as error:
         raise Failure(f"cannot start {command[0]}: {error.strerror}") from None
     rounds_ended = 0
+    started = []
     line = b""
     output = program.stdout.fileno()
     while True:
@@ -76,10 +78,12 @@ def run(command):
             sys.stdout.buffer.flush()
             *lines, line = (line + chunk).split(b"\n")
             rounds_ended += sum(1 for text in lines if ROUND_END.search(text))
+            started += [start.group(1).decode(errors="replace") for start in
+                        map(TEST_START.match, lines) if start]
         elif program.poll() is not None:
             break
     rounds_ended += 1 if ROUND_END.search(line) else 0
-    return program.wait(), rounds_ended
+    return program.wait(), rounds_ended, started
 
 
 def outcomes(report):
@@ -107,7 +111,7 @@ def named(results, outcome):
     return [name for name, result in results.items() if result == outcome]
 
 
-def judge(results, sequence, status):
+def judge(results, sequence, started, status):
     """The run's exit status from the last round's results, or the Failure that ends it."""
     if not any(result != "not run" for result in results.values()):
         raise Failure("no test ran: the filter matches none")
@@ -118,6 +122,8 @@ def judge(results, sequence, status):
                   if results.get(name) != "passed"]
     if unfinished:
         raise Failure("not passed in the sequence: " + ", ".join(unfinished))
+    if sequence and started != sequence[:len(started)]:
+        raise Failure("the sequence ran in another order than named: " + ", ".join(started))
     if status != 0:
         raise Failure(f"the program ended with {status_text(status)} though its tests passed")
     skipped = named(results, "skipped")
@@ -134,7 +140,7 @@ def run_and_judge(sequence, program):
     # A relative path, which a Windows program under Wine writes to as a native one would.
     with tempfile.TemporaryDirectory(prefix="run_gtest-", dir=".") as scratch:
         report = os.path.join(os.path.relpath(scratch), "report.xml")
-        status, rounds_ended = run(program + ["--gtest_output=xml:" + report])
+        status, rounds_ended, started = run(program + ["--gtest_output=xml:" + report])
         if not os.path.exists(report):
             raise Failure(f"no report: the program ended with {status_text(status)} before "
                           "writing it")
@@ -142,7 +148,7 @@ def run_and_judge(sequence, program):
         if rounds_ended < rounds:
             raise Failure(f"{rounds_ended} of {rounds} rounds ended: the program ended with "
                           f"{status_text(status)} in the next, and the report is an earlier one's")
-        return judge(outcomes(report), sequence, status)
+        return judge(outcomes(report), sequence, started, status)
 
 
 def main():

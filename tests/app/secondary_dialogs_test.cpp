@@ -126,8 +126,11 @@ TEST_F(SecondaryDialogs, EachEndsByItsButtonsEscapeAndItsCloseBox) {
          false},
         {"SC_CLOSE", [](HWND dialog) { ::PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
          IDCANCEL, false},
-        {"a click on the close box", [](HWND dialog) { ClickAt(CloseBoxOf(dialog)); }, IDCANCEL,
-         false},
+        {"a click on the close box",
+         [](HWND dialog) {
+             EXPECT_TRUE(ClickAt(CloseBoxOf(dialog))) << "the pointer did not reach the close box";
+         },
+         IDCANCEL, false},
     };
     for (const auto& d : SecondaryDialogMakers) {
         for (const auto& e : endings) {

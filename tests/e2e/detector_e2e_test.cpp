@@ -1,4 +1,5 @@
 // The detector as a user meets it: started as a program of its own, watched from this process.
+#include "tests/e2e/quiet_pause.h"
 #include "tests/e2e/quorvel_fixture.h"
 
 #include "framework/idle_pacer.h"
@@ -69,8 +70,8 @@ TEST_F(DetectorTest, ReadoutShowsPositionComponentsHexAndSwatch) {
 TEST_F(DetectorTest, StillPointerKeepsTheReadoutUntilItMoves) {
     MoveOnto(0);
     Patches.SetColor(0, Orange);
-    PumpFor(300);
-    EXPECT_EQ(HexOf(Teal), Program.Field(IDC_HEX));
+    EXPECT_FALSE(HappensWithinQuietPause([&] { return Program.Field(IDC_HEX) != HexOf(Teal); }))
+        << "the readout changed to " << Program.Field(IDC_HEX) << " without a move";
 
     POINT at = Patches.Centre(0);
     ASSERT_TRUE(MovePointerAndWait(Program, {at.x + 1, at.y}, HexOf(Teal)));
@@ -112,7 +113,9 @@ TEST_F(DetectorTest, MinimisedNothingUpdatesRestoredItResumes) {
     MoveOnto(0);
     ::ShowWindow(Program.GetFrame(), SW_MINIMIZE);
     ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(Program.GetFrame()) != FALSE; }));
-    EXPECT_FALSE(MovePointerAndWait(Program, Patches.Centre(1), HexOf(Teal), 500));
+    ::SetCursorPos(Patches.Centre(1).x, Patches.Centre(1).y);
+    EXPECT_FALSE(HappensWithinQuietPause([&] { return Program.Field(IDC_HEX) != HexOf(Teal); }))
+        << "minimised, the readout followed the pointer";
 
     ::ShowWindow(Program.GetFrame(), SW_RESTORE);
     EXPECT_TRUE(WaitUntil([&] { return Program.Field(IDC_HEX) == HexOf(Odd); }));
@@ -141,10 +144,11 @@ TEST_P(DetectorClosingTest, EndsTheProgramWithStatusZero) {
 }
 
 const Closing Closings[] = {
-    {"ExitButton", [](const QuorvelProcess& p) { ClickAt(CentreOf(p.Control(IDOK))); }},
+    {"ExitButton",
+     [](const QuorvelProcess& p) { ASSERT_TRUE(ClickAt(CentreOf(p.Control(IDOK)))); }},
     {"Enter", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_RETURN); }},
     {"Escape", [](const QuorvelProcess& p) { PressKeyIn(p.GetFrame(), VK_ESCAPE); }},
-    {"CloseBox", [](const QuorvelProcess& p) { ClickAt(CloseBoxOf(p.GetFrame())); }},
+    {"CloseBox", [](const QuorvelProcess& p) { ASSERT_TRUE(ClickAt(CloseBoxOf(p.GetFrame()))); }},
     {"AltF4",
      [](const QuorvelProcess& p) {
          Focus(p.GetFrame());

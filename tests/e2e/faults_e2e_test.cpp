@@ -2,8 +2,10 @@
 // beside the program, no mail program for the About box's mail link, and a program whose colour
 // table is missing from its resources. (Another program holding the clipboard during F6 is in
 // freeze_copy_e2e_test.)
+#include "tests/e2e/about_links.h"
 #include "tests/e2e/e2e_paths.h"
 #include "tests/e2e/quorvel_driver.h"
+#include "tests/e2e/shell_command.h"
 
 #include "res/resource_ids.h"
 #include "tests/support/clipboard_text.h"
@@ -15,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -47,49 +48,6 @@ private:
     bool Copied = false;
 };
 
-// Points the shell's "mailto:" command at a program that does not exist, for as long as it lives,
-// then puts back what was there. Wine looks the command up under HKEY_CLASSES_ROOT only.
-class MissingMailProgram {
-public:
-    MissingMailProgram() {
-        Opened = ::RegCreateKeyExA(HKEY_CLASSES_ROOT, "mailto\\shell\\open\\command", 0, nullptr, 0,
-                                   KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &Key,
-                                   nullptr) == ERROR_SUCCESS;
-        if (!Opened)
-            return;
-        char old[1024] = {};
-        DWORD size = sizeof old - 1;
-        Saved = ::RegQueryValueExA(Key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old),
-                                   &size) == ERROR_SUCCESS;
-        Previous = old;
-        Opened = Set("\"Z:\\quorvel-test\\no mail program.exe\" \"%1\"");
-    }
-    ~MissingMailProgram() {
-        if (Key && Saved)
-            Set(Previous);
-        else if (Key)
-            ::RegDeleteValueA(Key, nullptr);
-        if (Key)
-            ::RegCloseKey(Key);
-    }
-    MissingMailProgram(const MissingMailProgram&) = delete;
-    MissingMailProgram& operator=(const MissingMailProgram&) = delete;
-
-    bool Ready() const { return Opened; }
-
-private:
-    bool Set(const std::string& command) {
-        return ::RegSetValueExA(Key, nullptr, 0, REG_SZ,
-                                reinterpret_cast<const BYTE*>(command.c_str()),
-                                static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
-    }
-
-    HKEY Key = nullptr;
-    bool Opened = false;
-    bool Saved = false;
-    std::string Previous;
-};
-
 BOOL CALLBACK CountVisible(HWND window, LPARAM count) {
     if (::IsWindowVisible(window))
         ++*reinterpret_cast<int*>(count);
@@ -119,7 +77,7 @@ TEST(FaultsTest, HelpWithoutTheGuideShowsNothingAndTheProgramGoesOn) {
     ASSERT_TRUE(ParkPointer(program));
 
     const int windowsBefore = VisibleTopLevelWindows();
-    ClickAt(CentreOf(program.Control(IDHELP)));
+    ASSERT_TRUE(ClickAt(CentreOf(program.Control(IDHELP))));
     PumpFor(2000);
     EXPECT_EQ(windowsBefore, VisibleTopLevelWindows()) << "neither a viewer nor an error box";
     EXPECT_TRUE(::IsWindowEnabled(program.GetFrame()));
@@ -128,7 +86,8 @@ TEST(FaultsTest, HelpWithoutTheGuideShowsNothingAndTheProgramGoesOn) {
 }
 
 TEST(FaultsTest, MailLinkWithoutAMailProgramSaysSoAndTheProgramGoesOn) {
-    MissingMailProgram noMailer;
+    // The shell's "mailto:" command names a program that does not exist.
+    ShellOpenCommand noMailer("mailto", "\"Z:\\quorvel-test\\no mail program.exe\" \"%1\"");
     ASSERT_TRUE(noMailer.Ready());
     PatchWindow patches(900, 850, 60, {Teal, Gold});
     QuorvelProcess program(QuorvelExe());
@@ -137,9 +96,12 @@ TEST(FaultsTest, MailLinkWithoutAMailProgramSaysSoAndTheProgramGoesOn) {
 
     HWND about = OpenAbout(program);
     ASSERT_TRUE(about);
-    const std::vector<POINT> links = FindLinkPoints(about);
-    ASSERT_FALSE(links.empty());
-    ClickAt(links.back()); // the mail link is the lower of the two
+    const AboutLinks links = FindLinks(about);
+    ASSERT_EQ("", links.Fault);
+    ASSERT_EQ(2u, links.Areas.size());
+    ASSERT_TRUE(ClickAt(MiddleOf(links.Areas[1]))); // the mail link is the lower of the two
+    // Once the About box has taken the click, the shell's request is over and the box is opening.
+    ASSERT_TRUE(WaitUntilInputTaken(about)) << "the About box did not take the click";
 
     HWND box = WaitForMessageBox(program.GetProcessId());
     ASSERT_TRUE(box);

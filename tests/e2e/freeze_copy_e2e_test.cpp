@@ -1,4 +1,5 @@
 // Colour names, F5 and F6 as a user meets them, with Quorvel running as its own program.
+#include "tests/e2e/quiet_pause.h"
 #include "tests/e2e/quorvel_fixture.h"
 #include "tests/support/clipboard_text.h"
 #include "tests/support/color_hex.h"
@@ -23,7 +24,7 @@ protected:
     // Moves and gives a live readout ample time to follow, for checks that it did not.
     void MoveAndSettle(POINT to) {
         ::SetCursorPos(to.x, to.y);
-        PumpFor(400);
+        PumpQuietPause();
     }
 };
 
@@ -50,7 +51,7 @@ TEST_F(FreezeCopyTest, F5FreezesAndUnfreezesWithoutAJumpUntilThePointerMoves) {
     Patches.SetColor(0, White);
     MoveAndSettle(Patches.Centre(0));
     Program.PressKey(VK_F5);
-    PumpFor(400);
+    PumpQuietPause();
     EXPECT_EQ(HexOf(Cyan), Program.Field(IDC_HEX));
 
     POINT at = Patches.Centre(0);
@@ -75,8 +76,9 @@ TEST_F(FreezeCopyTest, F5AndF6ActOnceOnTheirReleaseAndNotWhileHeld) {
     // Watched by its sequence number: opening the clipboard to look would make the copy fail.
     const DWORD clipboard = ::GetClipboardSequenceNumber();
     HoldKey(VK_F6, 3);
-    PumpFor(400);
-    EXPECT_EQ(clipboard, ::GetClipboardSequenceNumber()) << "F6 copied before its release";
+    EXPECT_FALSE(HappensWithinQuietPause([clipboard] {
+        return ::GetClipboardSequenceNumber() != clipboard;
+    })) << "F6 copied before its release";
     ReleaseKey(VK_F6);
     EXPECT_TRUE(WaitUntil([&] { return ::GetClipboardSequenceNumber() != clipboard; }));
     EXPECT_EQ(HexOf(Cyan), ClipboardText());
@@ -85,7 +87,7 @@ TEST_F(FreezeCopyTest, F5AndF6ActOnceOnTheirReleaseAndNotWhileHeld) {
     EXPECT_TRUE(MovePointerAndWait(Program, Patches.Centre(1), HexOf(Cyan)))
         << "F5 froze the readout before its release";
     ReleaseKey(VK_F5);
-    PumpFor(150);
+    ASSERT_TRUE(WaitUntilInputTaken(Program.GetFrame()));
     MoveAndSettle(Patches.Centre(2));
     EXPECT_EQ(HexOf(Magenta), Program.Field(IDC_HEX)) << "one release did not freeze once";
 }
@@ -99,6 +101,11 @@ TEST_F(FreezeCopyTest, F6CopiesTheSixCharactersShownAlsoWhileFrozen) {
     MoveAndSettle(Patches.Centre(3));
     Program.PressKey(VK_F6);
     EXPECT_EQ("DC143C", ClipboardText());
+
+    // Unfrozen, the readout catches up with the pointer, and the program is left live.
+    Program.PressKey(VK_F5);
+    EXPECT_TRUE(WaitUntil([&] { return Program.Field(IDC_HEX) == HexOf(Cornsilk); }))
+        << "F5 did not unfreeze: " << Program.Field(IDC_HEX);
 }
 
 TEST_F(FreezeCopyTest, F6WhileTheClipboardIsHeldCopiesNothingAndTheProgramGoesOn) {
@@ -117,7 +124,7 @@ TEST_F(FreezeCopyTest, KeyReleasesNeverReachTheWindowsButPressesDo) {
     ::PostMessageA(Program.GetDetector(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(exitButton),
                    TRUE);
     Program.PressKey(VK_SPACE); // a button acts on the release of Space: it must not exit
-    EXPECT_FALSE(Program.WaitForExit(500));
+    EXPECT_FALSE(HappensWithinQuietPause([&] { return Program.WaitForExit(0); }));
 
     Program.PressKey(VK_ESCAPE);
     EXPECT_TRUE(Program.WaitForExit(5000));
@@ -132,7 +139,7 @@ TEST_F(FreezeCopyTest, KeysPressedInAnotherProgramChangeNothingHere) {
     ASSERT_TRUE(WaitUntil([other] { return ::GetForegroundWindow() == other; }));
     for (WORD key : {VK_F5, VK_F6}) {
         TypeKey(key);
-        PumpFor(200);
+        PumpQuietPause();
     }
     EXPECT_EQ("mine", ClipboardText());
     EXPECT_TRUE(MovePointerAndWait(Program, Patches.Centre(1), HexOf(Cyan))) << "froze";

@@ -1,6 +1,7 @@
 #include "tests/e2e/quorvel_driver.h"
 
 #include "res/resource_ids.h"
+#include "tests/e2e/quiet_pause.h"
 #include "tests/support/user_input.h"
 #include "tests/support/window_points.h"
 #include "tests/support/window_text.h"
@@ -229,45 +230,9 @@ bool CloseWithOk(HWND dialog) {
 }
 
 HWND OpenAbout(const QuorvelProcess& program) {
-    ClickAt(CentreOf(program.Control(CM_ABOUT)));
+    if (!ClickAt(CentreOf(program.Control(CM_ABOUT))))
+        return nullptr;
     return WaitForWindow(program.GetProcessId(), "About");
-}
-
-namespace {
-
-HCURSOR CurrentCursor() {
-    CURSORINFO info{};
-    info.cbSize = sizeof info;
-    ::GetCursorInfo(&info);
-    return info.hCursor;
-}
-
-} // namespace
-
-// The control chooses the cursor from where the previous move left the pointer (the system asks
-// for the cursor before it reports the move). So the scan moves onto each point twice, waiting
-// each time until the About box has taken the move: the cursor then shows what the control made
-// of that very point.
-std::vector<POINT> FindLinkPoints(HWND about) {
-    RECT body;
-    ::GetWindowRect(::GetDlgItem(about, IDC_ABOUT_BODY), &body);
-    auto visit = [about](POINT at) {
-        for (int time = 0; time < 2; ++time) {
-            ::SetCursorPos(at.x, at.y);
-            WaitUntilInputTaken(about);
-        }
-        return CurrentCursor();
-    };
-    const HCURSOR plain = visit({body.left + 1, body.top + 1});
-
-    std::vector<POINT> links;
-    for (LONG y = body.top + 3; y < body.bottom; y += 6) {
-        for (LONG x = body.left + 4; x < body.right; x += 8) {
-            if (visit({x, y}) != plain)
-                links.push_back({x, y});
-        }
-    }
-    return links;
 }
 
 PatchWindow::PatchWindow(int x, int y, SIZE patchSize, std::vector<COLORREF> colors)
@@ -284,7 +249,7 @@ PatchWindow::PatchWindow(int x, int y, SIZE patchSize, std::vector<COLORREF> col
     ::SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::InvalidateRect(Window, nullptr, TRUE);
     ::UpdateWindow(Window);
-    PumpFor(100);
+    WaitUntil([this] { return Shown(); });
 }
 
 PatchWindow::~PatchWindow() {
@@ -299,7 +264,18 @@ void PatchWindow::SetColor(size_t index, COLORREF color) {
     Colors[index] = color;
     ::InvalidateRect(Window, nullptr, FALSE);
     ::UpdateWindow(Window);
-    PumpFor(50);
+    WaitUntil([this] { return Shown(); });
+}
+
+bool PatchWindow::Shown() const {
+    HDC screen = ::GetDC(nullptr);
+    bool shown = true;
+    for (size_t i = 0; i < Colors.size() && shown; ++i) {
+        const POINT centre = Centre(i);
+        shown = ::GetPixel(screen, centre.x, centre.y) == Colors[i];
+    }
+    ::ReleaseDC(nullptr, screen);
+    return shown;
 }
 
 void PatchWindow::Paint(HDC dc) const {
@@ -326,22 +302,30 @@ LRESULT CALLBACK PatchWindow::Proc(HWND window, UINT msg, WPARAM w, LPARAM l) {
     return ::DefWindowProcA(window, msg, w, l);
 }
 
-bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before,
-                        DWORD timeoutMs) {
+bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before) {
+    const DWORD movedAt = ::GetTickCount();
     ::SetCursorPos(to.x, to.y);
-    return WaitUntil([&] { return program.Field(IDC_HEX) != before; }, timeoutMs);
+    if (!WaitUntil([&] { return program.Field(IDC_HEX) != before; }, 3000))
+        return false;
+    NoteFollowed(movedAt);
+    return true;
 }
 
 std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, ScreenCapture& hexField,
                                            POINT at, const std::string& hex) {
+    const DWORD movedAt = ::GetTickCount();
     ::SetCursorPos(at.x, at.y);
     if (!WaitUntil([&] { return program.Field(IDC_HEX) == hex; }))
         return {};
-    // Settled: two looks a little apart are the same.
-    std::vector<std::uint32_t> look = hexField.Take();
+    NoteFollowed(movedAt);
+    return SettledLook(hexField);
+}
+
+std::vector<std::uint32_t> SettledLook(ScreenCapture& area) {
+    std::vector<std::uint32_t> look = area.Take();
     WaitUntil([&] {
         PumpFor(50);
-        std::vector<std::uint32_t> again = hexField.Take();
+        std::vector<std::uint32_t> again = area.Take();
         std::swap(look, again);
         return look == again;
     });

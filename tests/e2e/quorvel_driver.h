@@ -96,14 +96,12 @@ bool WaitUntilGone(HWND window);
 // Presses a dialog's OK button (posted, so the pointer stays) and waits until the dialog is gone.
 bool CloseWithOk(HWND dialog);
 
-// Clicks the program's About button and waits for the About box; null if none came.
+// Clicks the program's About button and waits for the About box; null if the pointer did not get
+// to the button or no box came.
 HWND OpenAbout(const QuorvelProcess& program);
-// The points of the About body, on a grid, over which the pointer turns into the link hand, from
-// the top line down.
-std::vector<POINT> FindLinkPoints(HWND about);
 
 // A borderless topmost window of this process showing a row of coloured patches, square unless
-// their size is given.
+// their size is given. It and each change of colour wait until the screen shows the patches.
 class PatchWindow {
 public:
     PatchWindow(int x, int y, int patchSize, std::vector<COLORREF> colors)
@@ -120,6 +118,8 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM w, LPARAM l);
     void Paint(HDC dc) const;
+    // Whether the screen shows each patch's colour at its centre: the drawing has got there.
+    bool Shown() const;
 
     HWND Window = nullptr;
     int X, Y;
@@ -127,12 +127,17 @@ private:
     std::vector<COLORREF> Colors;
 };
 
-// Moves the pointer and waits until the program's hex field changes from `before`, or times out.
-bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before,
-                        DWORD timeoutMs = 3000);
+// Moves the pointer and waits until the program's hex field changes from `before`, or times out;
+// notes how long the readout took to follow (quiet_pause.h).
+bool MovePointerAndWait(const QuorvelProcess& program, POINT to, const std::string& before);
 
-// Moves the pointer to `at`, waits until the hex field reads `hex` and its picture on the screen
-// has settled, and returns that picture; empty when the readout did not follow.
+// What the screen shows of `area` once it has settled: two looks a little apart are the same (a
+// program's drawing reaches the screen on its own time).
+std::vector<std::uint32_t> SettledLook(ScreenCapture& area);
+
+// Moves the pointer to `at`, waits until the hex field reads `hex` (noting how long the readout
+// took to follow) and its picture on the screen has settled, and returns that picture; empty when
+// the readout did not follow.
 std::vector<std::uint32_t> SettledHexField(const QuorvelProcess& program, ScreenCapture& hexField,
                                            POINT at, const std::string& hex);
 

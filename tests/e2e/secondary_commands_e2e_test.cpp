@@ -1,6 +1,9 @@
 // The detector's secondary commands as a user meets them: About from its button, Help through
 // the shell, and the Options and Colour Browser dialogs that only a posted command opens.
+#include "tests/e2e/about_links.h"
+#include "tests/e2e/quiet_pause.h"
 #include "tests/e2e/quorvel_fixture.h"
+#include "tests/e2e/shell_command.h"
 #include "tests/support/clipboard_text.h"
 #include "tests/support/color_hex.h"
 #include "tests/support/user_input.h"
@@ -40,6 +43,17 @@ bool ShowsTextStartingWith(HWND window, const std::string& start) {
             return true;
     }
     return false;
+}
+
+// The viewer for text files: the system's own Notepad, which a 32-bit program on 64-bit Windows
+// reaches through "sysnative" (its "system32" is the 32-bit one). Which viewer the user chose is
+// no part of Help; emulated, a 32-bit one would cost a start of about a minute.
+std::string NativeNotepadFor(HANDLE program) {
+    BOOL wow64 = FALSE;
+    ::IsWow64Process(program, &wow64);
+    char windows[MAX_PATH] = {};
+    ::GetWindowsDirectoryA(windows, MAX_PATH);
+    return std::string(windows) + (wow64 ? "\\sysnative" : "\\system32") + "\\notepad.exe";
 }
 
 class SecondaryCommandsTest : public QuorvelFixture {
@@ -83,7 +97,7 @@ TEST_F(SecondaryCommandsTest, AboutOpensCentredFromItsButtonAndOkClosesIt) {
     EXPECT_STRNE("", expected);
     EXPECT_STREQ(expected, title);
 
-    ClickAt(CentreOf(::GetDlgItem(about, IDOK)));
+    ASSERT_TRUE(ClickAt(CentreOf(::GetDlgItem(about, IDOK))));
     ASSERT_TRUE(WaitUntilGone(about));
     ExpectReadoutFollows();
     ExpectScreenDrawnAfter("About closed");
@@ -92,22 +106,12 @@ TEST_F(SecondaryCommandsTest, AboutOpensCentredFromItsButtonAndOkClosesIt) {
 TEST_F(SecondaryCommandsTest, AboutBodyIsDrawnAndItsLinksShowTheHand) {
     HWND about = OpenAbout(Program);
     ASSERT_TRUE(about);
-    const std::vector<POINT> links = FindLinkPoints(about);
-    ASSERT_FALSE(links.empty()) << "no point of the About body shows the link hand";
-
-    // Where the hand shows, the column of the body holds the blue of a link: the web link above,
-    // the mail link below.
-    RECT body;
-    ::GetWindowRect(::GetDlgItem(about, IDC_ABOUT_BODY), &body);
-    HDC screen = ::GetDC(nullptr);
-    for (POINT link : {links.front(), links.back()}) {
-        bool blue = false;
-        for (LONG y = body.top; y < body.bottom && !blue; ++y)
-            blue = ::GetPixel(screen, link.x, y) == RGB(0, 0, 255);
-        EXPECT_TRUE(blue) << "no link drawn at x " << link.x;
-    }
-    ::ReleaseDC(nullptr, screen);
-    EXPECT_GT(links.back().y, links.front().y) << "one link, not two";
+    const AboutLinks links = FindLinks(about);
+    EXPECT_EQ("", links.Fault);
+    EXPECT_FALSE(links.Off.empty()) << "no point beside the links";
+    // The web link above, the mail link below, each on a line of its own.
+    ASSERT_EQ(2u, links.Areas.size()) << "link blue in " << links.Areas.size() << " places";
+    EXPECT_GE(links.Areas[1].top, links.Areas[0].bottom);
 
     EXPECT_TRUE(CloseWithOk(about));
 }
@@ -127,8 +131,9 @@ TEST_F(SecondaryCommandsTest, WhileAboutIsOpenTheReadoutStandsStillAndF6CopiesIt
     ASSERT_TRUE(about);
     // The loop may read out the About button itself on the pointer's way to the click.
     const std::string shown = Program.Field(IDC_HEX);
-    EXPECT_FALSE(MovePointerAndWait(Program, Patches.Centre(1), shown, 800));
-    EXPECT_EQ(shown, Program.Field(IDC_HEX));
+    ::SetCursorPos(Patches.Centre(1).x, Patches.Centre(1).y);
+    EXPECT_FALSE(HappensWithinQuietPause([&] { return Program.Field(IDC_HEX) != shown; }))
+        << "the readout followed the pointer while About was open";
 
     SetClipboardText("before");
     PressKeyIn(about, VK_F6);
@@ -160,8 +165,8 @@ TEST_F(SecondaryCommandsTest, PostedCommandsOpenColourBrowserAndOptionsThatChang
         EXPECT_FALSE(::IsWindowEnabled(Program.GetFrame())) << c.Caption << " is modal";
         // Help has no handler: the dialog stays.
         ::PostMessageA(::GetDlgItem(dialog, IDHELP), BM_CLICK, 0, 0);
-        PumpFor(200);
-        EXPECT_TRUE(::IsWindow(dialog)) << c.Caption;
+        EXPECT_FALSE(HappensWithinQuietPause([dialog] { return !::IsWindow(dialog); }))
+            << c.Caption << " closed on Help";
 
         ::PostMessageA(::GetDlgItem(dialog, c.CloseButton), BM_CLICK, 0, 0);
         ASSERT_TRUE(WaitUntilGone(dialog)) << c.Caption;
@@ -183,8 +188,13 @@ TEST_F(SecondaryCommandsTest, HelpOpensTheGuideAndTheReadoutGoesOn) {
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES,
               ::GetFileAttributesA((StartFolder() + "\\Quorvel.txt").c_str()))
         << "a guide lies in the folder the program was started in";
+    const std::string textFiles = FileClassOf(".txt");
+    ASSERT_FALSE(textFiles.empty()) << "no class of files for .txt";
+    const ShellOpenCommand nativeViewer(textFiles, "\"" + NativeNotepadFor(Program.GetProcess()) +
+                                                       "\" \"%1\"");
+    ASSERT_TRUE(nativeViewer.Ready());
 
-    ClickAt(CentreOf(Program.Control(IDHELP)));
+    ASSERT_TRUE(ClickAt(CentreOf(Program.Control(IDHELP))));
     HWND viewer = nullptr;
     auto showsGuide = [](HWND, DWORD, const std::string& caption) {
         return caption.find("Quorvel.txt") != std::string::npos;

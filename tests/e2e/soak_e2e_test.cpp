@@ -8,6 +8,7 @@
 // as a note for a run on Windows and not checked; the About box's GDI objects and cursors are
 // counted in-process by its own tests. Wine does report the commit charge (PagefileUsage, the
 // process's private bytes), which is compared.
+#include "tests/e2e/about_links.h"
 #include "tests/e2e/quorvel_fixture.h"
 
 #include "tests/support/clipboard_text.h"
@@ -72,7 +73,7 @@ protected:
     // Once the About box has taken the click, the request is over, or its box is open: the box
     // disables its owner, the About box, as it opens, before its loop takes any input.
     void ClickLinkAndDismissFailure(HWND about, POINT link) {
-        ClickAt(link);
+        ASSERT_TRUE(ClickAt(link));
         ASSERT_TRUE(WaitUntilInputTaken(about)) << "the About box did not take the click";
         if (::IsWindowEnabled(about))
             return;
@@ -83,16 +84,21 @@ protected:
         ASSERT_TRUE(WaitUntil([about] { return ::IsWindowEnabled(about) != FALSE; }));
     }
 
-    // One About box: opened from its button, every link hovered, one clicked if `click`.
-    void AboutRound(const std::vector<POINT>& links, size_t click, bool clickIt) {
+    // One About box: opened from its button, every link hovered and the points beside them, link
+    // `click` clicked if `clickIt`.
+    void AboutRound(const AboutLinks& links, size_t click, bool clickIt) {
         HWND about = OpenAbout(Program);
         ASSERT_TRUE(about);
-        for (POINT link : links) {
-            ::SetCursorPos(link.x, link.y);
+        std::vector<POINT> hovered = links.Off;
+        for (const RECT& area : links.Areas)
+            hovered.push_back(MiddleOf(area));
+        for (POINT at : hovered) {
+            ::SetCursorPos(at.x, at.y);
             PumpFor(2);
         }
         if (clickIt) {
-            ASSERT_NO_FATAL_FAILURE(ClickLinkAndDismissFailure(about, links[click % links.size()]));
+            const POINT link = MiddleOf(links.Areas[click % links.Areas.size()]);
+            ASSERT_NO_FATAL_FAILURE(ClickLinkAndDismissFailure(about, link));
         }
         ASSERT_TRUE(CloseWithOk(about));
     }
@@ -110,9 +116,10 @@ TEST_F(SoakTest, ALongSessionLeavesTheProgramAnsweringRightAndHoldingNoMore) {
     // The first round of everything, before the count is taken.
     HWND about = OpenAbout(Program);
     ASSERT_TRUE(about);
-    const std::vector<POINT> links = FindLinkPoints(about);
+    const AboutLinks links = FindLinks(about);
     ASSERT_TRUE(CloseWithOk(about));
-    ASSERT_FALSE(links.empty()) << "no point of the About body shows the link hand";
+    ASSERT_EQ("", links.Fault);
+    ASSERT_FALSE(links.Areas.empty()) << "no link blue in the About body";
     ASSERT_NO_FATAL_FAILURE(AboutRound(links, 0, true));
     ASSERT_NO_FATAL_FAILURE(AboutRound(links, 1, true));
     SweepPatches(8);

@@ -40,6 +40,10 @@ CASES = [
     (["--sequence", "Outcome.Passes", "Outcome.NoSuchTest", "Outcome.Skips"], [], {}, 1,
      "run_gtest: not passed in the sequence: Outcome.NoSuchTest (no such test), "
      "Outcome.Skips (skipped)"),
+    (["--sequence", "Outcome.Passes", "Outcome.EndsTheProgramInItsSecondRound"], [], {}, 0, None),
+    (["--sequence", "Outcome.EndsTheProgramInItsSecondRound", "Outcome.Passes"], [], {}, 1,
+     "run_gtest: the sequence ran in another order than named: Outcome.Passes, "
+     "Outcome.EndsTheProgramInItsSecondRound"),
 ]
 
 

@@ -20,10 +20,13 @@ DWORD Patience() {
 }
 
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-    const DWORD bound = timeoutMs * Patience();
+    return WaitAtMost(done, timeoutMs * Patience());
+}
+
+bool WaitAtMost(const std::function<bool()>& done, DWORD ms) {
     DWORD start = ::GetTickCount();
     while (!done()) {
-        if (::GetTickCount() - start > bound)
+        if (::GetTickCount() - start > ms)
             return done();
         PumpMessages();
         ::Sleep(5);

@@ -16,6 +16,9 @@ DWORD Patience();
 // Pumps this thread's messages until `done` holds or `timeoutMs` (times the patience) passes;
 // returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+// The same for `ms` as it stands, not times the patience: for a time already measured on the
+// program at hand.
+bool WaitAtMost(const std::function<bool()>& done, DWORD ms);
 // Pumps this thread's messages for `ms` (times the patience), giving a window time to act (or to
 // fail to).
 void PumpFor(DWORD ms);

@@ -10,7 +10,8 @@ void TypeKey(WORD key, bool shift = false);
 // Presses `key` `presses` times without releasing it, as a held key repeats.
 void HoldKey(WORD key, int presses = 1);
 void ReleaseKey(WORD key);
-// Moves the pointer to `at` and clicks the left button there.
-void ClickAt(POINT at);
+// Moves the pointer to `at` and, once the display shows it there, clicks the left button; says
+// whether it got there (and so clicked).
+[[nodiscard]] bool ClickAt(POINT at);
 
 #endif
