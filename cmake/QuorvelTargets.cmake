@@ -1,5 +1,12 @@
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+
 # Flags every target of ours gets; third-party code (GoogleTest) is built without them.
+# quorvel_target(TARGET [PORTABLE]): PORTABLE for code that includes no Windows header in any
+# configuration, so that it is not given windows.h precompiled either.
 function(quorvel_target target)
+    cmake_parse_arguments(ARG "PORTABLE" "" "" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_TARGETS ${target})
+    set_target_properties(${target} PROPERTIES QUORVEL_PORTABLE "${ARG_PORTABLE}")
     target_compile_features(${target} PUBLIC cxx_std_17)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
