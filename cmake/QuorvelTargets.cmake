@@ -1,5 +1,12 @@
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+
 # Flags every target of ours gets; third-party code (GoogleTest) is built without them.
+# quorvel_target(TARGET [PORTABLE]): PORTABLE for code that includes no Windows header in any
+# configuration, so that it is not given windows.h precompiled either.
 function(quorvel_target target)
+    cmake_parse_arguments(ARG "PORTABLE" "" "" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_TARGETS ${target})
+    set_target_properties(${target} PROPERTIES QUORVEL_PORTABLE "${ARG_PORTABLE}")
     target_compile_features(${target} PUBLIC cxx_std_17)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -30,6 +37,12 @@ function(quorvel_target target)
         target_compile_options(${target} PRIVATE -fsanitize=undefined
                                                  -fsanitize-undefined-trap-on-error)
         target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+        # This is the test build: the tests' own code is compiled at -O1, whose code generation
+        # takes about half as long, while the program's code they test keeps the shipped -O3.
+        _quorvel_is_test_code(${target} test_code)
+        if(test_code)
+            target_compile_options(${target} PRIVATE -O1)
+        endif()
     endif()
     if(QUORVEL_FUZZ)
         # Libraries too, so that the fuzzers see coverage and findings inside them.
@@ -37,6 +50,23 @@ function(quorvel_target target)
                                                  -fno-sanitize-recover=all)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+endfunction()
+
+# _quorvel_is_test_code(TARGET RESULT): whether every source TARGET compiles lies under tests/.
+function(_quorvel_is_test_code target result_var)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(c|cpp)$")
+    set(tests_dir ${PROJECT_SOURCE_DIR}/tests)
+    set(test_code ON)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+        cmake_path(IS_PREFIX tests_dir ${path} NORMALIZE under_tests)
+        if(NOT under_tests)
+            set(test_code OFF)
+        endif()
+    endforeach()
+    set(${result_var} ${test_code} PARENT_SCOPE)
 endfunction()
 
 # A GoogleTest program registered with CTest as one test; under the Windows toolchain CTest runs
