@@ -208,7 +208,8 @@ start_private_display() {
     QUORVEL_XVFB_PID=$!
     for _ in $(seq 100); do
         if grep -qx '[0-9][0-9]*' "$number"; then
-            export DISPLAY=":$(cat "$number")"
+            DISPLAY=":$(cat "$number")"
+            export DISPLAY
             rm -f "$number"
             [ "$(cat "$lock/pid")" != "$BASHPID" ] || echo "$DISPLAY" >"$lock/display"
             return 0
@@ -239,8 +240,13 @@ stop_private_display() {
 # one is made anew.
 prepare_wine_prefix() {
     if [ -f "$WINEPREFIX/.quorvel-ready" ]; then
-        [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] && return 0
-        log "the Wine prefix in $WINEPREFIX runs no 32-bit program: making it anew"
+        if [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+            log "the Wine prefix in $WINEPREFIX runs no 32-bit program: making it anew"
+        elif ! wine_prefix_is_current; then
+            log "the Wine prefix in $WINEPREFIX was made by another Wine: making it anew"
+        else
+            return 0
+        fi
     fi
     # A prefix without the mark is one whose making was interrupted: it is made anew too.
     end_wine_session
@@ -257,6 +263,23 @@ prepare_wine_prefix() {
     WINEDEBUG=-all "$WINE" reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
     touch "$WINEPREFIX/.quorvel-ready"
+}
+
+# wine_prefix_is_current: whether Wine would leave the prefix as it is, not update its system
+# folders (as wineboot -u does when wine.inf is not the one the prefix was made from).
+wine_prefix_is_current() {
+    [ "$(cat "$WINEPREFIX/.update-timestamp" 2>/dev/null)" = "$(stat -c %Y /usr/share/wine/wine.inf)" ]
+}
+
+# copy_wine_prefix FROM TO: a prefix of its own in TO, from the current one in FROM. The system
+# folders (1.1 GB of Wine's DLLs, which nothing writes to once the prefix is current) are linked,
+# not copied; everything else, the registry among it, is copied.
+copy_wine_prefix() {
+    local folder system_folders=(drive_c/windows/system32 drive_c/windows/syswow64)
+    tar -C "$1" "${system_folders[@]/#/--exclude=./}" -cf - . | tar -C "$2" -xf -
+    for folder in "${system_folders[@]}"; do
+        cp -al "$1/$folder" "$2/$folder"
+    done
 }
 
 # end_wine_session: ends every program in the prefix, then its wineserver.
