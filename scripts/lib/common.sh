@@ -86,11 +86,23 @@ patience_for_32bit() {
     fi
 }
 
+# with_build_lock DIR COMMAND...: runs COMMAND while no other configure or build runs in DIR: the
+# lanes of scripts/test run scripts that configure and build (nothing, mostly) in the same folders.
+with_build_lock() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
+    (
+        flock 9
+        "$@"
+    ) 9>"$dir/.quorvel-build-lock"
+}
+
 # configure_build DIR [cmake arguments...]
 configure_build() {
     local dir=$1
     shift
-    cmake -S "$QUORVEL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    with_build_lock "$dir" cmake -S "$QUORVEL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
 }
 
 # build DIR [TARGET...]: everything, or only the targets named.
@@ -99,7 +111,7 @@ build() {
     shift
     local targets=()
     [ $# -gt 0 ] && targets=(--target "$@")
-    cmake --build "$dir" "${targets[@]}" -- -j"$(nproc)" >&2
+    with_build_lock "$dir" cmake --build "$dir" "${targets[@]}" -- -j"$(nproc)" >&2
 }
 
 # windows_build_dir i686|x86_64: where that architecture's build lives. The 64-bit build carries
@@ -145,53 +157,77 @@ configure_plain() {
 
 # A private X server, so that tests never touch the user's display and run the same everywhere.
 # Programs sharing a Wine prefix share its pointer, focus and clipboard, so one caller at a time
-# holds the display: a lock folder names its holder, and a lock whose holder is gone is taken over.
-# A script started by the holder (scripts/run under scripts/test) shares its lock.
-QUORVEL_DISPLAY_LOCK=$QUORVEL_BUILD/.display-lock
+# holds a prefix and its display: a lock folder beside the prefix names its holder and its display,
+# and a lock whose holder is gone is taken over. A script started by the holder (scripts/run
+# --headless from the tests in a lane of scripts/test) shares its lock, prefix and display.
+display_lock() { echo "$WINEPREFIX.lock"; }
+
+# holds_display_lock: whether this shell, or the script that started it, holds the lock.
+holds_display_lock() {
+    local holder
+    holder=$(cat "$(display_lock)/pid" 2>/dev/null) || return 1
+    [ "$holder" = "$BASHPID" ] || [ "$holder" = "${QUORVEL_DISPLAY_LOCK_OWNER:-}" ]
+}
+
 acquire_display_lock() {
-    mkdir -p "$QUORVEL_BUILD"
-    if [ -n "${QUORVEL_DISPLAY_LOCK_OWNER:-}" ] &&
-        [ "$(cat "$QUORVEL_DISPLAY_LOCK/pid" 2>/dev/null)" = "$QUORVEL_DISPLAY_LOCK_OWNER" ]; then
-        return 0
-    fi
-    until mkdir "$QUORVEL_DISPLAY_LOCK" 2>/dev/null; do
-        local holder
-        holder=$(cat "$QUORVEL_DISPLAY_LOCK/pid" 2>/dev/null || true)
+    local lock holder
+    lock=$(display_lock)
+    holds_display_lock && return 0
+    mkdir -p "$(dirname "$lock")"
+    until mkdir "$lock" 2>/dev/null; do
+        holder=$(cat "$lock/pid" 2>/dev/null || true)
         if [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null; then
-            rm -rf "$QUORVEL_DISPLAY_LOCK"
+            rm -rf "$lock"
             continue
         fi
         sleep 1
     done
-    echo $$ >"$QUORVEL_DISPLAY_LOCK/pid"
-    export QUORVEL_DISPLAY_LOCK_OWNER=$$
+    echo "$BASHPID" >"$lock/pid"
+    export QUORVEL_DISPLAY_LOCK_OWNER=$BASHPID
 }
 
 release_display_lock() {
-    [ "$(cat "$QUORVEL_DISPLAY_LOCK/pid" 2>/dev/null)" = "$$" ] && rm -rf "$QUORVEL_DISPLAY_LOCK"
+    [ "$(cat "$(display_lock)/pid" 2>/dev/null)" = "$BASHPID" ] && rm -rf "$(display_lock)"
     return 0
 }
 
+# start_private_display: DISPLAY names an Xvfb of this caller's, or its holder's display when the
+# lock is shared. Xvfb takes the first free display number itself (-displayfd), so that callers
+# starting at once never pick the same one.
 start_private_display() {
-    local n
+    local lock number
     acquire_display_lock
-    for n in $(seq 90 130); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        QUORVEL_XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$QUORVEL_XVFB_PID" 2>/dev/null || true
+    lock=$(display_lock)
+    if [ "$(cat "$lock/pid")" != "$BASHPID" ] && [ -s "$lock/display" ]; then
+        DISPLAY=$(cat "$lock/display")
+        export DISPLAY
+        return 0
+    fi
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    QUORVEL_XVFB_PID=$!
+    for _ in $(seq 100); do
+        if grep -qx '[0-9][0-9]*' "$number"; then
+            DISPLAY=":$(cat "$number")"
+            export DISPLAY
+            rm -f "$number"
+            [ "$(cat "$lock/pid")" != "$BASHPID" ] || echo "$DISPLAY" >"$lock/display"
+            return 0
+        fi
+        kill -0 "$QUORVEL_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$number"
     echo "could not start Xvfb" >&2
     return 1
 }
 
 stop_private_display() {
-    [ -n "${QUORVEL_XVFB_PID:-}" ] && kill "$QUORVEL_XVFB_PID" 2>/dev/null || true
+    if [ -n "${QUORVEL_XVFB_PID:-}" ]; then
+        kill "$QUORVEL_XVFB_PID" 2>/dev/null || true
+        wait "$QUORVEL_XVFB_PID" 2>/dev/null || true
+        QUORVEL_XVFB_PID=
+    fi
     release_display_lock
 }
 
@@ -204,11 +240,17 @@ stop_private_display() {
 # one is made anew.
 prepare_wine_prefix() {
     if [ -f "$WINEPREFIX/.quorvel-ready" ]; then
-        [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] && return 0
-        log "the Wine prefix in $WINEPREFIX runs no 32-bit program: making it anew"
-        /usr/lib/wine/wineserver -k 2>/dev/null || true
-        rm -rf "$WINEPREFIX"
+        if [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+            log "the Wine prefix in $WINEPREFIX runs no 32-bit program: making it anew"
+        elif ! wine_prefix_is_current; then
+            log "the Wine prefix in $WINEPREFIX was made by another Wine: making it anew"
+        else
+            return 0
+        fi
     fi
+    # A prefix without the mark is one whose making was interrupted: it is made anew too.
+    end_wine_session
+    rm -rf "$WINEPREFIX"
     log "creating the Wine prefix in $WINEPREFIX for 64-bit and 32-bit programs (minutes)"
     mkdir -p "$WINEPREFIX"
     WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$WINE" wineboot -i >/dev/null 2>&1
@@ -221,4 +263,27 @@ prepare_wine_prefix() {
     WINEDEBUG=-all "$WINE" reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
     touch "$WINEPREFIX/.quorvel-ready"
+}
+
+# wine_prefix_is_current: whether Wine would leave the prefix as it is, not update its system
+# folders (as wineboot -u does when wine.inf is not the one the prefix was made from).
+wine_prefix_is_current() {
+    [ "$(cat "$WINEPREFIX/.update-timestamp" 2>/dev/null)" = "$(stat -c %Y /usr/share/wine/wine.inf)" ]
+}
+
+# copy_wine_prefix FROM TO: a prefix of its own in TO, from the current one in FROM. The system
+# folders (1.1 GB of Wine's DLLs, which nothing writes to once the prefix is current) are linked,
+# not copied; everything else, the registry among it, is copied.
+copy_wine_prefix() {
+    local folder system_folders=(drive_c/windows/system32 drive_c/windows/syswow64)
+    tar -C "$1" "${system_folders[@]/#/--exclude=./}" -cf - . | tar -C "$2" -xf -
+    for folder in "${system_folders[@]}"; do
+        cp -al "$1/$folder" "$2/$folder"
+    done
+}
+
+# end_wine_session: ends every program in the prefix, then its wineserver.
+end_wine_session() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
 }
