@@ -268,7 +268,10 @@ prepare_wine_prefix() {
 # wine_prefix_is_current: whether Wine would leave the prefix as it is, not update its system
 # folders (as wineboot -u does when wine.inf is not the one the prefix was made from).
 wine_prefix_is_current() {
-    [ "$(cat "$WINEPREFIX/.update-timestamp" 2>/dev/null)" = "$(stat -c %Y /usr/share/wine/wine.inf)" ]
+    local stamp
+    # Wine writes the time with a Windows line end.
+    stamp=$(tr -d '\r\n' 2>/dev/null <"$WINEPREFIX/.update-timestamp") || return 1
+    [ "$stamp" = "$(stat -c %Y /usr/share/wine/wine.inf)" ]
 }
 
 # copy_wine_prefix FROM TO: a prefix of its own in TO, from the current one in FROM. The system

@@ -1,7 +1,8 @@
 # Phase times for scripts/test: each phase's wall time, the machine's CPU seconds meanwhile (every
 # process on it, from /proc/stat) and the phase's own (its commands', from `times`), printed as
 # one table at the end of every run, so that a phase grown slower shows in any log. On a shared
-# machine the wall times swell with the neighbours' work; the own CPU seconds do not.
+# machine the wall times swell with the neighbours' work; the own CPU seconds do not. Wine starts
+# each Windows program apart from its caller, so their time counts among the machine's only.
 QUORVEL_PHASES=$QUORVEL_BUILD/phases.tsv
 
 # machine_cpu_seconds: CPU time spent by every process since boot (user, nice, system, irq,
